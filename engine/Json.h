@@ -1,0 +1,81 @@
+// JSON records: plain structs (de)serialised by field name in declaration
+// order, enums as integers. Reading is forgiving: a missing member keeps its
+// default, a member of the wrong type keeps its default (and is logged), an
+// unknown member is ignored. Floats are written through their shortest decimal
+// form, so a float 0.3f is stored as 0.3 and reads back bit-identical.
+//
+// Always include this header rather than nlohmann directly: it changes how
+// float is stored for every record in the program.
+#pragma once
+
+#include <nlohmann/json.hpp>
+
+#include <optional>
+#include <string>
+#include <string_view>
+
+namespace vc {
+
+using Json = nlohmann::ordered_json;
+
+// The double whose shortest decimal form equals the float's shortest form.
+double FloatToJsonDouble(float value);
+
+// Parses text; on a syntax error returns nullopt and logs `what` with the reason.
+std::optional<Json> ParseJson(std::string_view text, std::string_view what);
+
+// Pretty (2-space) or compact text of a value.
+std::string DumpJson(const Json& json, bool pretty = true);
+
+namespace detail {
+void LogRecordFieldError(const char* field, const char* reason);
+
+template <typename T>
+void WriteField(Json& j, const char* name, const T& value) {
+  j[name] = value;
+}
+
+template <typename T>
+void ReadField(const Json& j, const char* name, T& value) {
+  auto it = j.find(name);
+  if (it == j.end() || it->is_null()) return;
+  try {
+    T parsed = it->template get<T>();
+    value = std::move(parsed);
+  } catch (const nlohmann::json::exception& e) {
+    LogRecordFieldError(name, e.what());
+  }
+}
+}  // namespace detail
+}  // namespace vc
+
+// Floats go through their shortest decimal form (see FloatToJsonDouble).
+namespace nlohmann {
+template <>
+struct adl_serializer<float> {
+  template <typename BasicJson>
+  static void to_json(BasicJson& j, float f) {
+    j = vc::FloatToJsonDouble(f);
+  }
+  template <typename BasicJson>
+  static void from_json(const BasicJson& j, float& f) {
+    if (!j.is_number()) throw nlohmann::detail::type_error::create(302, "expected a number", &j);
+    f = static_cast<float>(j.template get<double>());
+  }
+};
+}  // namespace nlohmann
+
+#define VC_JSON_WRITE_FIELD(field) ::vc::detail::WriteField(j, #field, r.field);
+#define VC_JSON_READ_FIELD(field) ::vc::detail::ReadField(j, #field, r.field);
+
+// Declares the record's to_json/from_json (call at namespace scope of Type).
+// Non-object JSON leaves the record at its defaults.
+#define VC_RECORD(Type, ...)                                                   \
+  inline void to_json(::vc::Json& j, const Type& r) {                          \
+    j = ::vc::Json::object();                                                  \
+    NLOHMANN_JSON_EXPAND(NLOHMANN_JSON_PASTE(VC_JSON_WRITE_FIELD, __VA_ARGS__)) \
+  }                                                                            \
+  inline void from_json(const ::vc::Json& j, Type& r) {                        \
+    if (!j.is_object()) return;                                                \
+    NLOHMANN_JSON_EXPAND(NLOHMANN_JSON_PASTE(VC_JSON_READ_FIELD, __VA_ARGS__))  \
+  }

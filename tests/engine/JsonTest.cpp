@@ -1,0 +1,70 @@
+#include "engine/Json.h"
+#include "engine/Log.h"
+
+#include <gtest/gtest.h>
+
+#include <cstring>
+#include <vector>
+
+namespace {
+
+enum class Colour : int32_t { Red = 0, Green = 1, Blue = 2 };
+
+struct Inner {
+  float speed = 1.5f;
+  std::vector<float> steps;
+};
+VC_RECORD(Inner, speed, steps)
+
+struct Sample {
+  int count = 7;
+  float ratio = 0.3f;
+  Colour colour = Colour::Green;
+  std::string name = "default";
+  bool flag = true;
+  Inner inner;
+};
+VC_RECORD(Sample, count, ratio, colour, name, flag, inner)
+
+TEST(JsonRecord, WritesFieldsInDeclarationOrderWithEnumsAsIntegersAndShortFloats) {
+  Sample s;
+  s.colour = Colour::Blue;
+  s.inner.steps = {0.1f, 2.25f};
+  vc::Json j = s;
+  EXPECT_EQ(vc::DumpJson(j, false),
+            R"({"count":7,"ratio":0.3,"colour":2,"name":"default","flag":true,)"
+            R"("inner":{"speed":1.5,"steps":[0.1,2.25]}})");
+}
+
+TEST(JsonRecord, MissingMembersKeepDefaultsAndUnknownOnesAreIgnored) {
+  vc::LogCapture log;
+  auto j = vc::ParseJson(R"({"ratio": 0.7, "unknown": [1,2,3], "inner": {"steps": [3]}, "count": "seven"})", "test");
+  ASSERT_TRUE(j.has_value());
+  Sample s = j->get<Sample>();
+  EXPECT_FLOAT_EQ(s.ratio, 0.7f);
+  EXPECT_EQ(s.count, 7);  // wrong type: keeps the default, logged
+  EXPECT_EQ(s.colour, Colour::Green);
+  EXPECT_EQ(s.name, "default");
+  EXPECT_FLOAT_EQ(s.inner.speed, 1.5f);
+  ASSERT_EQ(s.inner.steps.size(), 1u);
+  EXPECT_TRUE(log.ContainsSubstring("\"count\""));
+}
+
+TEST(JsonRecord, EveryFloatSurvivesARoundTripBitForBit) {
+  const float values[] = {0.3f, 0.1f, 1e-7f, 3.4028235e38f, -0.0f, 1.17549435e-38f, 123456.789f, 1.0f / 3.0f};
+  for (float v : values) {
+    Inner in;
+    in.speed = v;
+    auto text = vc::DumpJson(vc::Json(in));
+    Inner out = vc::ParseJson(text, "test")->get<Inner>();
+    EXPECT_EQ(std::memcmp(&out.speed, &v, sizeof v), 0) << text;
+  }
+}
+
+TEST(JsonRecord, MalformedTextIsReportedNotThrown) {
+  vc::LogCapture log;
+  EXPECT_FALSE(vc::ParseJson("{\"count\": ", "broken.json").has_value());
+  EXPECT_TRUE(log.ContainsSubstring("broken.json"));
+}
+
+}  // namespace
