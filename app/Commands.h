@@ -1,0 +1,17 @@
+// The sub-commands of the verticora executable. main() picks one from the
+// command line; each lives in its own source file. A command returns the
+// process exit status: 0 success, 2 bad usage or bad input.
+#pragma once
+
+#include <string>
+#include <vector>
+
+namespace vc {
+
+using Args = std::vector<std::string>;  // the arguments after the program name
+
+int RunHeadless(const Args& args);       // --headless ...
+int RunGenerateBlock(const Args& args);  // --generate-block FILE [--start P] [--seed N]
+int RunWindow(const Args& args);         // default: the game in a window (desktop) or the page (web)
+
+}  // namespace vc
