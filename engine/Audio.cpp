@@ -1,5 +1,6 @@
 #include "engine/Audio.h"
 
+#include "engine/Engine.h"
 #include "engine/NullAudioBackend.h"
 
 namespace vc {
@@ -12,7 +13,12 @@ struct AudioState {
   uint64_t generation = 1;
 };
 AudioState& S() {
-  static AudioState* state = new AudioState;
+  static AudioState* state = [] {
+    auto* s = new AudioState;
+    // Clip loads finish and voices are reclaimed at the start of each frame.
+    Engine::FrameBeginHooks().AddPersistent([] { Audio::Update(); });
+    return s;
+  }();
   return *state;
 }
 }  // namespace

@@ -23,7 +23,7 @@ class Audio {
   static void SetBackend(std::unique_ptr<AudioBackend> backend);
   // Bumped by SetBackend: voice ids are only meaningful within one generation.
   static uint64_t Generation();
-  // Once per frame, from the frame loop.
+  // Once per frame; registered with the engine's frame-begin hooks on first use.
   static void Update();
   // Tests: null backend, listener at volume 1, clip registry cleared.
   static void ResetForTests();

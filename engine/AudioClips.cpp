@@ -1,5 +1,6 @@
 #include "engine/AudioClips.h"
 
+#include "engine/Audio.h"
 #include "engine/Time.h"
 
 #include <deque>
@@ -80,6 +81,7 @@ bool AudioClips::Contains(const std::string& name) {
 }
 
 std::shared_ptr<AudioClipRequest> AudioClips::LoadAsync(std::string name, Callback done) {
+  Audio::Backend();  // makes sure the frame loop pumps the queue
   auto request = std::make_shared<AudioClipRequest>();
   request->name_ = std::move(name);
   request->callback_ = std::move(done);

@@ -1,8 +1,8 @@
 // AudioClips: clips by name, loaded asynchronously. Whoever makes clips (the
 // synthesiser of music and sound descriptions) registers loaders, either for
 // one exact name or for a name prefix ("Musiche/"). LoadAsync returns a
-// request at once; the loader runs in a later frame, when Audio::Update
-// pumps the queue (or when the request is first looked at in a later frame),
+// request at once; the loader runs at the start of the next frame, when
+// Audio::Update pumps the queue (or when the request is first looked at in a later frame),
 // and then the callback runs with the clip, or with null when no loader
 // knows the name or the loader returned none. Loaded clips are cached weakly:
 // a second load of a clip still in use is the same clip, an unused clip is freed.
