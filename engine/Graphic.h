@@ -9,11 +9,15 @@
 // - canvas group: white with the group's opacity as alpha; SetColor takes only
 //   the alpha.
 // - mesh renderer: the main colour of its first material (reading) and of
-//   every material (writing). Per-material access goes through the renderer's
-//   own material list, not through this interface.
+//   every material (writing). Per-material access goes through
+//   MaterialRenderer below.
 #pragma once
 
 #include "engine/Math.h"
+
+#include <memory>
+#include <string>
+#include <vector>
 
 namespace vc {
 
@@ -43,6 +47,27 @@ class Graphic {
   Graphic() = default;
   Graphic(const Graphic&) = default;
   Graphic& operator=(const Graphic&) = default;
+};
+
+// Named colour parameters of a material ("_Color", "Colore", ...), as tweens
+// and fades reach them without knowing the renderer.
+class MaterialProperties {
+ public:
+  virtual ~MaterialProperties() = default;
+  virtual bool HasProperty(const std::string& name) const = 0;
+  virtual Color GetColor(const std::string& name) const = 0;
+  virtual void SetColor(const std::string& name, const Color& color) = 0;
+};
+
+// A drawable made of materials (mesh renderers), next to its Graphic side.
+class MaterialRenderer {
+ public:
+  virtual ~MaterialRenderer() = default;
+  // shared = true: the materials shared with every renderer using them;
+  // false: this renderer's own copies (made on first request), so changing
+  // them affects this renderer only.
+  virtual std::vector<std::shared_ptr<MaterialProperties>> GetMaterials(bool shared) = 0;
+  virtual int SharedMaterialCount() const = 0;
 };
 
 }  // namespace vc
