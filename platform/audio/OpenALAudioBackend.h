@@ -1,0 +1,69 @@
+// OpenALAudioBackend: voices on OpenAL sources, clips on OpenAL buffers
+// (16-bit PCM converted once per clip and cached by clip id). The same code
+// runs on OpenAL Soft on the desktop and on Emscripten's OpenAL, which plays
+// through WebAudio. Create() falls back to the silent NullAudioBackend when no
+// device opens (a machine without a sound card), so the game always runs.
+// For tests, Options::recordWav makes OpenAL Soft's wave driver write what
+// was mixed to a file instead of a device.
+#pragma once
+
+#include "engine/AudioBackend.h"
+
+#include <memory>
+#include <string>
+#include <unordered_map>
+#include <vector>
+
+namespace vc {
+
+class OpenALAudioBackend : public AudioBackend {
+ public:
+  struct Options {
+    std::string recordWav;  // desktop only: mix into this WAV file instead of a device
+    int maxVoices = 64;     // OpenAL sources made at most
+  };
+  // The OpenAL backend, or a NullAudioBackend (with a log line) when no device opens.
+  static std::unique_ptr<AudioBackend> Create(const Options& options);
+  static std::unique_ptr<AudioBackend> Create() { return Create(Options{}); }
+  ~OpenALAudioBackend() override;
+
+  std::string_view Name() const override { return "openal"; }
+  bool IsAudible() const override { return true; }
+  VoiceId Play(const AudioClipPtr& clip, const VoiceParams& params, double offsetSeconds) override;
+  void SetParams(VoiceId voice, const VoiceParams& params) override;
+  void SetPaused(VoiceId voice, bool paused) override;
+  void Seek(VoiceId voice, double seconds) override;
+  void Release(VoiceId voice) override;
+  VoiceState State(VoiceId voice) const override;
+  double Position(VoiceId voice) const override;
+  void SetMasterGain(float gain) override;
+  void SetMasterPaused(bool paused) override;
+  void ForgetClip(uint64_t clipId) override;
+
+  const std::string& DeviceName() const { return deviceName_; }
+  int SourceCount() const { return static_cast<int>(allSources_.size()); }
+
+ private:
+  struct Voice {
+    unsigned source = 0;
+    AudioClipPtr clip;
+    bool paused = false;  // by its owner (the listener pause is separate)
+  };
+  OpenALAudioBackend(void* device, void* context, int maxVoices);
+  unsigned BufferFor(const AudioClip& clip);
+  unsigned TakeSource();
+  void Apply(unsigned source, const VoiceParams& params);
+  const Voice* Find(VoiceId voice) const;
+
+  void* device_;   // ALCdevice*
+  void* context_;  // ALCcontext*
+  std::string deviceName_;
+  int maxVoices_;
+  std::unordered_map<VoiceId, Voice> voices_;
+  std::unordered_map<uint64_t, unsigned> buffers_;  // clip id → AL buffer
+  std::vector<unsigned> freeSources_, allSources_;
+  VoiceId next_ = 1;
+  bool masterPaused_ = false;
+};
+
+}  // namespace vc
