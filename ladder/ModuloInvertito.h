@@ -1,0 +1,27 @@
+// The inverting rung: the first grip swaps the climber's hands (the hand's
+// side); the rung then jams its gears and works no more.
+#pragma once
+
+#include "ladder/Modulo.h"
+
+namespace vc {
+
+class AudioClip;
+class AudioSource;
+class ParticleSystem;
+class Rotazione;
+
+class ModuloInvertito : public Modulo {
+ public:
+  ParticleSystem* particella = nullptr;
+  ParticleSystem* fumoDestra = nullptr;
+  ParticleSystem* fumoSinistra = nullptr;
+  AudioSource* suonoIngranaggi = nullptr;   // the gears' loop
+  const AudioClip* suonoBloccato = nullptr;
+  Rotazione* scriptRotazione = nullptr;     // the turning gears
+  bool usato = false;
+
+  void Toccato();
+};
+
+}  // namespace vc

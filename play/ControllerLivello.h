@@ -1,0 +1,203 @@
+// ControllerLivello: runs one level of the play scene. At the beginning it
+// reads the mode and the level from the game controller (or, in a scene
+// started on its own, uses the builder's own level), has the builder build the
+// ladder, starts the climber and applies the environment. Every frame it
+// advances the level clock (from the climber's first command until the
+// victory), keeps the metres climbed (never decreasing), fires the level's
+// scripted events once each when the climber reaches their rung, runs the
+// story bomb timer, switches the ground scenery off high up and recycles the
+// three tunnel decorations upwards. It turns the climber's death, respawn and
+// victory into results and screens, and owns the global time scale and the
+// obstacle pause that moving rungs obey.
+//
+// Level events name parameterless operations of this controller (ChiamaEvento
+// looks them up in a fixed table); the same operations are bound to buttons.
+#pragma once
+
+#include "engine/Component.h"
+#include "engine/Object.h"
+#include "engine/Routine.h"
+#include "ladder/BloccoLivello.h"
+#include "ladder/DatiMosseConsentite.h"
+#include "ladder/VariabiliLivello.h"
+#include "play/EventoLivelloRuntime.h"
+#include "play/Modalita.h"
+#include "presentation/Ambientazione.h"
+#include "presentation/Skin.h"
+#include "services/TracciaMusicale.h"
+
+#include <cstdint>
+#include <memory>
+#include <string>
+#include <vector>
+
+namespace vc {
+
+enum class TipoMano : int32_t;        // ladder/Mano.h
+enum class TipoMorte : int32_t;       // ladder/Giocatore.h
+enum class TipoComandoInput : int32_t;  // ladder/Giocatore.h
+
+class AssetAmbientazione;
+class AudioClip;
+class Boss;
+class CanvasSharePartita;
+class Controller;
+class ControllerCamera;
+class DatiTutorial;
+class EditorLivelli;
+class GameObject;
+class Giocatore;
+class Interfaccia;
+class Livello;
+class TimerCooldown;
+class Transform;
+class Tutorial;
+
+class ControllerLivello : public Component {
+ public:
+  // ---- configuration (editor-set) ----
+  bool developmentMode = false;  // shortens the boss intro
+  bool mutaMusica = false;       // no music
+  Modalita modalita = Modalita::Story;
+  int lunghezzaBlocchiArcade = 100;
+  int metriPerDifficoltaMassimaArcade = 10000;
+  float timeScaleMassimaArcade = 2.0f;
+  float velocitaTransizioneAmbientazioneArcade = 0.2f;
+  Ambientazione ambientazionePartenzaArcade = Ambientazione::Cielo;
+  std::vector<Ambientazione> ambientazioniDaEscludereInArcade;
+  std::vector<TracciaMusicale> tracceMusicaliArcade;
+  const DatiTutorial* datiTutorialTapToClimb = nullptr;
+  const DatiTutorial* datiTutorialTapToHang = nullptr;
+  const DatiTutorial* datiTutorialSwipeToSwap = nullptr;
+  const DatiTutorial* datiTutorialTapToShoot = nullptr;
+  const DatiTutorial* datiTutorialDontTapToExplode = nullptr;
+  const DatiTutorial* datiTutorialBreakEnergySphere = nullptr;
+  const AudioClip* suonoInizioRace = nullptr;
+  Ref<EditorLivelli> editorLivelli;
+  Ref<Interfaccia> interfaccia;
+  Ref<ControllerCamera> controllerCamera;
+  Ref<Giocatore> giocatore;
+  Ref<TimerCooldown> cooldown;
+  Ref<CanvasSharePartita> canvasShare;
+  Ref<GameObject> overlayRace;
+  Ref<GameObject> overlayRaceIntercettatore;
+  Ref<GameObject> checkPointArcade;
+  Ref<Component> drowzyController;
+  Ref<Component> camera2dController;
+  Ref<Boss> boss;
+  Ref<Tutorial> tutorial;
+  BloccoLivello bloccoProva;  // the test block the Cancella operation removes
+
+  // ---- run state ----
+  Controller* controller = nullptr;  // the game controller, when one exists
+  bool controllerPresente = false;
+  bool isPartito = false;   // the climber's first command has run
+  bool vinto = false;
+  bool isRinato = false;    // the one respawn of this run has been used
+  TipoMorte tipoMorte{};
+  int metriPercorsi = 0;    // rungs climbed, never decreasing
+  int prossimoCheckpoint = 0;
+  int numeroLivello = 0;             // Story: 0-based index
+  int numeroLivelloParteDaUno = 0;   // Story: 1-based number
+  float difficoltaAttualeArcade = 0.0f;
+  VariabiliLivello variabili;
+  bool hasVariabili = false;
+  Ambientazione ambientazione = Ambientazione::Cielo;
+  bool ostacoliFermi = false;  // moving rungs stand still while set
+  std::vector<EventoLivelloRuntime> eventiLivelloPiolo;
+  std::vector<EventoLivelloRuntime> eventiLivelloUpdate;
+  bool hasEventiPiolo = false;
+  bool hasEventiUpdate = false;
+  bool isTutorialAttivo = false;
+  bool isTutorialSkippabile = false;
+  std::vector<TipoComandoInput> comandoNecessarioTutorial;
+  DatiMosseConsentite mosseConsentiteIniziali;
+  DatiMosseConsentite mosseConsentiteTutorial;
+  int tempoBomba = 0;         // Story bomb: seconds at the start
+  float timerBomba = 0.0f;    // seconds left
+  int oldTimerBomba = 0;      // the whole second last shown
+  float timerTempo = 0.0f;    // game seconds since the first command, stopped by the victory
+  float oldTimeScale = 1.0f;  // saved by BloccaTempo and by an arcade death
+  float deltaTime = 0.0f;     // this frame's game frame time
+  Transform* oggettiTunnel[3] = {nullptr, nullptr, nullptr};
+  Transform* oggettoTunnelDaSuperare = nullptr;
+  bool bloccoSottoDisattivato = false;
+  BloccoLivello bloccoCorrente;
+  BloccoLivello bloccoPrecedente;
+  BloccoLivello bloccoSuccessivo;
+  std::shared_ptr<AssetAmbientazione> assetAmbientazioneCaricato;
+  int morti = 0;  // deaths in this run (for the run report)
+
+  // ---- queries ----
+  bool IsStory() const { return modalita == Modalita::Story; }
+  bool IsArcade() const { return modalita == Modalita::Arcade; }
+  bool IsRace() const { return modalita == Modalita::Race; }
+  bool IsControllerPresente() const { return controllerPresente; }
+  Skin PrendiSkin(TipoMano tipoMano) const;
+  // The level in play: the game controller's, else the builder's own.
+  const Livello* LivelloCorrente() const;
+
+  // ---- called by the climber ----
+  void Partito();
+  void EseguiEventiPiolo();
+  void FermaOstacoli(float time = 0);
+  void Muori(TipoMorte tipo);
+  void Vinto();
+  void TutorialCompleto(bool cancellato = false);
+
+  // ---- called by others ----
+  void Rinasci();
+  void OggettiTunnelImpostati();
+  void AppariTutorial(const DatiTutorial* dati);
+  void CambiaDescrizioneBloccoAmbientazioneArcade(bool prendiSuccessiva = true);
+  void CambiaAmbientazioneSuccessivaArcade();
+
+  // ---- operations addressable by name (no arguments) ----
+  void TutorialTapToClimb();
+  void TutorialTapToHang();
+  void TutorialSwipeToSwap();
+  void TutorialTapToShoot();
+  void TutorialBreakEnergySphere();
+  void TutorialDontTapToExplode();
+  void RiprendiOstacoli();
+  void BloccaTempo();
+  void SbloccaTempo();
+  void TornaAllaHome();
+  void ResettaLivello();
+  void ResettaScena();
+  void CaricaAssetAmbientazioneSelezionata();
+  void SvuotaAssetAmbientazione();
+  void Cancella();
+  void Provaaa();
+
+  // ---- events ----
+  void CaricaEventi(const Livello* livello);
+  void EseguiEventiUpdate();
+  // Runs the operation the event names, then marks it consumed.
+  void ChiamaEvento(EventoLivelloRuntime& evento);
+  // Runs a parameterless operation by name ("Nome", or "campo.Nome" / "Tipo.Nome"
+  // for the builder); false (logged) when there is none.
+  bool InvocaPerNome(const std::string& nome);
+  // The names ChiamaEvento accepts on this controller.
+  static std::vector<std::string> NomiOperazioni();
+
+  // ---- recording, environment assets ----
+  void IniziaRegistrazione();
+  void FineRegistrazione();
+  void CaricaAssetAmbientazione(Ambientazione a);
+
+  // ---- lifecycle ----
+  void Awake() override;
+  void Start() override;
+  void Update() override;
+
+ private:
+  Routine EntraCanvasShare(std::string punteggio);
+  Routine InizioLivello();
+  void AggiornaBomba();
+  void AggiornaTunnel();
+  void MostraBomba(int secondi);
+  float AltezzaBaricentro() const;
+};
+
+}  // namespace vc
