@@ -3,6 +3,7 @@
 #include "engine/Log.h"
 
 #include <charconv>
+#include <cstdio>
 #include <cstdlib>
 #include <string>
 
@@ -10,8 +11,17 @@ namespace vc {
 
 double FloatToJsonDouble(float value) {
   char buffer[64];
+#if defined(_LIBCPP_VERSION)
+  // Emscripten's libc++ has no floating-point to_chars: find the shortest
+  // %g form that reads back as the same float (at most 9 digits).
+  for (int digits = 1; digits <= 9; ++digits) {
+    std::snprintf(buffer, sizeof buffer, "%.*g", digits, static_cast<double>(value));
+    if (std::strtof(buffer, nullptr) == value) break;
+  }
+#else
   auto result = std::to_chars(buffer, buffer + sizeof buffer, value);
   *result.ptr = '\0';
+#endif
   return std::strtod(buffer, nullptr);
 }
 
