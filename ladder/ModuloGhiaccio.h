@@ -2,13 +2,13 @@
 // canister spits the ice out (once); a hand on the iced side slips off.
 #pragma once
 
+#include "engine/AudioClip.h"
 #include "ladder/Modulo.h"
 
 #include <cstdint>
 
 namespace vc {
 
-class AudioClip;
 class GameObject;
 
 class ModuloGhiaccio : public Modulo {
@@ -16,8 +16,8 @@ class ModuloGhiaccio : public Modulo {
   enum class Lato : int32_t { Sinistra = 0, Destra = 1 };
 
   float sogliaSputo = 20.0f;  // world units above the climber's midpoint at which the ice comes out
-  const AudioClip* suonoScivolone = nullptr;
-  const AudioClip* suonoSoffio = nullptr;
+  AudioClipPtr suonoScivolone;
+  AudioClipPtr suonoSoffio;
   GameObject* blocco = nullptr;     // the iced block, turned to the iced side
   GameObject* ghiaccio = nullptr;   // the ice, scale (1, 0, 0) until spat
   GameObject* bombolaDx = nullptr;

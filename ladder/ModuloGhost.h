@@ -2,11 +2,11 @@
 // the climber comes within distanzaComparsa below it, then shows itself once.
 #pragma once
 
+#include "engine/AudioClip.h"
 #include "ladder/Modulo.h"
 
 namespace vc {
 
-class AudioClip;
 class GameObject;
 class MeshRenderer;
 class ParticleSystem;
@@ -21,7 +21,7 @@ class ModuloGhost : public Modulo {
   MeshRenderer* meshPezzoCentrale = nullptr;
   MeshRenderer* meshPezzoDestra = nullptr;
   ParticleSystem* particella = nullptr;
-  const AudioClip* suono = nullptr;
+  AudioClipPtr suono;
   bool apparso = false;
 
   // Only the piece of latoCentrale stays active, its mesh hidden.

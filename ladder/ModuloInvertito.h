@@ -2,11 +2,11 @@
 // side); the rung then jams its gears and works no more.
 #pragma once
 
+#include "engine/AudioClip.h"
 #include "ladder/Modulo.h"
 
 namespace vc {
 
-class AudioClip;
 class AudioSource;
 class ParticleSystem;
 class Rotazione;
@@ -17,7 +17,7 @@ class ModuloInvertito : public Modulo {
   ParticleSystem* fumoDestra = nullptr;
   ParticleSystem* fumoSinistra = nullptr;
   AudioSource* suonoIngranaggi = nullptr;   // the gears' loop
-  const AudioClip* suonoBloccato = nullptr;
+  AudioClipPtr suonoBloccato;
   Rotazione* scriptRotazione = nullptr;     // the turning gears
   bool usato = false;
 

@@ -6,16 +6,16 @@
 // makes it explode harmlessly, since an exploded rocket no longer counts.
 #pragma once
 
+#include "engine/AudioClip.h"
 #include "engine/Math.h"
 #include "engine/Routine.h"
+#include "framework/CurvaAnimazione.h"
 #include "ladder/Modulo.h"
 
 #include <memory>
 
 namespace vc {
 
-class AnimationCurve;
-class AudioClip;
 class AudioSource;
 class BloomLineRenderer;
 class GameObject;
@@ -46,14 +46,14 @@ class ModuloRazzo : public Modulo {
   ParticleSystem* particelleRazzo = nullptr;
   ParticleSystem* particelleFumo = nullptr;
   AudioSource* audioSourceSibilo = nullptr;
-  const AudioClip* suonoEsplosione = nullptr;
+  AudioClipPtr suonoEsplosione;
   float velocitaParticelleFumoIniziale = 25.0f;
   float velocitaParticelleFumoFinale = 80.0f;
   Pendolo* oscillazioneRazzo = nullptr;
   float oscillazioneRazzoMassima = 0.0f;       // extra sway speed at the end of the countdown
   float angoloOscillazioneRazzoMassima = 0.0f;  // sway angle at the end, degrees
   SquashAndStretch* scriptSquash = nullptr;
-  const AnimationCurve* curvaDecompressioneRazzo = nullptr;
+  CurvaPtr curvaDecompressioneRazzo;
   GameObject* containerRazzo = nullptr;
   int secondiInteri = 0;
   int oldSecondiInteri = 0;

@@ -1,15 +1,15 @@
 // The bouncy rung: its effect is the climber's jump; the rung only sounds.
 #pragma once
 
+#include "engine/AudioClip.h"
 #include "ladder/Modulo.h"
 
 namespace vc {
 
-class AudioClip;
 
 class ModuloSalterino : public Modulo {
  public:
-  const AudioClip* suonoSalto = nullptr;
+  AudioClipPtr suonoSalto;
 
   void Suona();
 };

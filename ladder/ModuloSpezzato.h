@@ -1,12 +1,12 @@
 // The cracked rung: the half on the record's side breaks off under a hand.
 #pragma once
 
+#include "engine/AudioClip.h"
+#include "framework/CurvaAnimazione.h"
 #include "ladder/Modulo.h"
 
 namespace vc {
 
-class AudioClip;
-class AnimationCurve;
 class Collider;
 class GameObject;
 class Mano;
@@ -16,8 +16,8 @@ class ModuloSpezzato : public Modulo {
  public:
   GameObject* piolo = nullptr;             // the rung body, turned to the breaking side
   GameObject* pezzoDaRompere = nullptr;    // the half that falls
-  const AudioClip* suonoSpezzato = nullptr;
-  const AnimationCurve* curvaSpezzato = nullptr;
+  AudioClipPtr suonoSpezzato;
+  CurvaPtr curvaSpezzato;
   Collider* colliderSpezzato = nullptr;    // the breaking half's collider
   ParticleSystem* particelle = nullptr;
   bool spezzato = false;

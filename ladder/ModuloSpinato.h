@@ -3,6 +3,7 @@
 // retracts them for good, and a hand on the side that was out is hurt.
 #pragma once
 
+#include "framework/CurvaAnimazione.h"
 #include "ladder/Modulo.h"
 
 #include <cstdint>
@@ -10,7 +11,6 @@
 
 namespace vc {
 
-class AnimationCurve;
 class AudioSource;
 class GameObject;
 class ParticleSystem;
@@ -25,8 +25,8 @@ class ModuloSpinato : public Modulo {
   AudioSource* suonoSpine = nullptr;
   Rotazione* rotazione = nullptr;
   ParticleSystem* particelle = nullptr;
-  const AnimationCurve* curvaAnimazioneEntrata = nullptr;
-  const AnimationCurve* curvaAnimazioneUscita = nullptr;
+  CurvaPtr curvaAnimazioneEntrata;
+  CurvaPtr curvaAnimazioneUscita;
   std::vector<GameObject*> spineDestra;
   std::vector<GameObject*> spineSinistra;
   bool toccato = false;

@@ -1,15 +1,15 @@
 // The teleport rung: its effect is the hands' teleport; the rung only sounds.
 #pragma once
 
+#include "engine/AudioClip.h"
 #include "ladder/Modulo.h"
 
 namespace vc {
 
-class AudioClip;
 
 class ModuloTeletrasporto : public Modulo {
  public:
-  const AudioClip* suonoTeletrasporto = nullptr;
+  AudioClipPtr suonoTeletrasporto;
 
   void Suona();
 };

@@ -19,6 +19,8 @@
 #include "engine/Routine.h"
 #include "ladder/BloccoLivello.h"
 #include "ladder/DatiMosseConsentite.h"
+#include "ladder/TipiGiocatore.h"
+#include "ladder/TipoMano.h"
 #include "ladder/VariabiliLivello.h"
 #include "play/EventoLivelloRuntime.h"
 #include "play/Modalita.h"
@@ -32,10 +34,6 @@
 #include <vector>
 
 namespace vc {
-
-enum class TipoMano : int32_t;        // ladder/Mano.h
-enum class TipoMorte : int32_t;       // ladder/Giocatore.h
-enum class TipoComandoInput : int32_t;  // ladder/Giocatore.h
 
 class AssetAmbientazione;
 class AudioClip;
@@ -94,7 +92,7 @@ class ControllerLivello : public Component {
   bool isPartito = false;   // the climber's first command has run
   bool vinto = false;
   bool isRinato = false;    // the one respawn of this run has been used
-  TipoMorte tipoMorte{};
+  TipoMorte tipoMorte = TipoMorte::Caduta;
   int metriPercorsi = 0;    // rungs climbed, never decreasing
   int prossimoCheckpoint = 0;
   int numeroLivello = 0;             // Story: 0-based index
