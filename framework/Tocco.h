@@ -12,6 +12,7 @@
 namespace vc {
 
 class GameObject;
+class Touchable;
 class Transform;
 
 class Tocco {
@@ -51,6 +52,13 @@ class Tocco {
   Vector3 direzioneSwipeScreen{0.0f};  // end − start, set when a swipe is recognised
   Vector3 direzioneSwipeWorld{0.0f};
   bool inizializziato = false;
+
+  // The receiver that owns this touch (null for a record made by hand).
+  Touchable* GetTouchable() const { return touchable_; }
+  void SetTouchable(Touchable* touchable) { touchable_ = touchable; }
+
+ private:
+  Touchable* touchable_ = nullptr;
 };
 
 }  // namespace vc

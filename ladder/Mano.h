@@ -21,6 +21,7 @@
 #include "presentation/Skin.h"
 
 #include <array>
+#include <memory>
 
 namespace vc {
 
@@ -167,8 +168,8 @@ class Mano : public Component {
   ImpostazioniMano* impostazioni_ = nullptr;
   Mano* manoInversa_ = nullptr;  // resolved lazily through the climber
   std::array<Collider*, 1> colliderAzioneFinita_{};  // the probe's result buffer
-  Ref<Tween> tweenMovimento_;
-  Ref<Tween> tweenScala_;
+  std::shared_ptr<Tween> tweenMovimento_;  // the current move tween (height or x)
+  std::shared_ptr<Tween> tweenScala_;      // the teleport's scale punch
   RoutineHandle routineCanTap_;
 };
 

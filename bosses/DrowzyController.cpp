@@ -1,0 +1,7 @@
+#include "bosses/DrowzyController.h"
+
+namespace vc {
+
+void DrowzyController::ApriGliOcchi(float) {}
+
+}  // namespace vc

@@ -1,0 +1,7 @@
+#include "bosses/OrologioDaPolso.h"
+
+namespace vc {
+
+void OrologioDaPolso::Scompari() {}
+
+}  // namespace vc

@@ -1,0 +1,19 @@
+// OrologioDaPolso: the wrist watch on each hand model (stopwatch, bomb or
+// rocket launcher face). Only the members the climb calls exist so far; the
+// launcher and modifiers work fills them in.
+#pragma once
+
+#include "engine/Component.h"
+
+#include <cstdint>
+
+namespace vc {
+
+enum class TipoOrologio : int32_t { Cronometro = 0, Esplosivo = 1, Lanciarazzi = 2 };
+
+class OrologioDaPolso : public Component {
+ public:
+  void Scompari();  // the watch leaves: filled by the launcher work
+};
+
+}  // namespace vc

@@ -1,0 +1,7 @@
+#include "framework/Shaker.h"
+
+namespace vc {
+
+void Shaker::OneShot(float, float, CurvaPtr) {}
+
+}  // namespace vc

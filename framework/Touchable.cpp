@@ -1,0 +1,7 @@
+#include "framework/Touchable.h"
+
+namespace vc {
+
+void Touchable::CancellaTuttiTocchi() {}
+
+}  // namespace vc

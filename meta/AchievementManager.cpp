@@ -1,0 +1,7 @@
+#include "meta/AchievementManager.h"
+
+namespace vc {
+
+void AchievementManager::ControllaAchievement(EventoAchievement, int) {}
+
+}  // namespace vc

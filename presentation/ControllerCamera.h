@@ -1,0 +1,26 @@
+// ControllerCamera: the play camera rig that follows the climber's hands,
+// zooms with the combo and feeds the impact and combo shakers. Only the
+// members the climb calls exist so far; the play camera work fills them in.
+#pragma once
+
+#include "engine/Component.h"
+
+namespace vc {
+
+class Shaker;
+
+class ControllerCamera : public Component {
+ public:
+  Shaker* shaker = nullptr;       // impacts
+  Shaker* shakerCombo = nullptr;  // constant shake fed by the combo
+
+  void Inizializza();  // start following: filled by the play camera work
+  void Muori();        // falling-death turn: filled by the play camera work
+  void Rinasci();      // turn back on rebirth: filled by the play camera work
+  // One impact shake (OneShot(0.5, 0.15) on the impact shaker).
+  void Shake();
+  void EntraTeletrasporto();  // teleport effect on: filled by the play camera work
+  void EsciTeletrasporto();   // teleport effect off: filled by the play camera work
+};
+
+}  // namespace vc

@@ -1,0 +1,7 @@
+#include "shell/Controller.h"
+
+namespace vc {
+
+void Controller::Salva(bool) {}
+
+}  // namespace vc
