@@ -2,10 +2,7 @@
 
 #include "engine/Component.h"
 #include "engine/GameObject.h"
-#if __has_include("engine/Input.h")
 #include "engine/Input.h"
-#define VC_HAS_INPUT 1
-#endif
 #include "engine/Log.h"
 #include "engine/RoutineScheduler.h"
 #include "engine/SceneManager.h"
@@ -92,9 +89,7 @@ void Engine::Frame(double realDeltaSeconds) {
   auto& s = S();
   s.inFrame = true;
   Time::BeginFrame(realDeltaSeconds);
-#ifdef VC_HAS_INPUT
   Input::BeginFrame();
-#endif
   s.frameBegin.Invoke();
   FlushStarts();
 
@@ -287,6 +282,7 @@ void Engine::ResetForTests() {
   s.fixedAccumulator = 0;
   s.inFrame = wasInFrame;
   Time::Reset();
+  Input::Reset();
   SceneManager::ResetForTests();
 }
 
