@@ -1,0 +1,54 @@
+// OrvelFramework: the framework's static helpers shared by every subsystem of
+// the game. Everything random here draws from vc::Random, the one seeded
+// source, so a seeded run repeats exactly.
+//
+// Weighted pick (ValoreCasuale): weights may be fractions or percentages (a
+// first weight above 1 marks percentages); weights that do not add up to 1
+// within 0.01 are normalised; one uniform draw in [0, 1) then walks the bands
+// [sum before, sum after) in order. A draw that falls in no band (rounding)
+// returns the first value.
+#pragma once
+
+#include <cstddef>
+#include <ranges>
+#include <span>
+
+namespace vc {
+
+class OrvelFramework {
+ public:
+  OrvelFramework() = delete;
+
+  // A uniform value in [0, 1) (1 excluded, unlike Random::Value).
+  static float ValoreUniforme();
+
+  // One of `valoriPossibili` (any contiguous range: array, vector, span),
+  // picked with the matching weight of `percentuali`. Mismatched lengths log
+  // an error and give the first value; no values at all log an error and give
+  // a default-constructed value.
+  template <std::ranges::contiguous_range Valori>
+  static std::ranges::range_value_t<Valori> ValoreCasuale(const Valori& valoriPossibili,
+                                                          std::span<const float> percentuali) {
+    const auto size = static_cast<std::size_t>(std::ranges::size(valoriPossibili));
+    if (size == 0) {
+      LogErroreNessunValore();
+      return {};
+    }
+    const auto* valori = std::ranges::data(valoriPossibili);
+    if (size != percentuali.size()) {
+      LogErroreLunghezze();
+      return valori[0];
+    }
+    return valori[IndiceCasuale(percentuali)];
+  }
+
+  // The index the weighted pick lands on for `percentuali` (non-empty); 0 when
+  // the draw falls in no band. Draws exactly one uniform value.
+  static std::size_t IndiceCasuale(std::span<const float> percentuali);
+
+ private:
+  static void LogErroreLunghezze();
+  static void LogErroreNessunValore();
+};
+
+}  // namespace vc
