@@ -30,6 +30,7 @@ class Mano;
 class ParticleSystem;
 class Tocco;
 class Transform;
+struct Template;
 class VibrationManager;
 class VolumeShaker;
 
@@ -56,7 +57,8 @@ class Giocatore : public Component {
   ImpostazioniMano impostazioniMano;
   Vector2 particelleSalitaMappingVelocita{6.0f, 50.0f};  // speed → emission
   Vector2 particelleCadutaMappingVelocita{6.0f, 50.0f};
-  GameObject* oggettoManoDestra = nullptr;     // the right hand's object; the left is cloned from it
+  GameObject* oggettoManoDestra = nullptr;     // the right hand's object
+  const Template* modelloMano = nullptr;       // the factory that built it: the left hand is a second copy
 
   // ---- references (editor-set) ----
   ControllerLivello* controllerLivello = nullptr;

@@ -14,6 +14,7 @@
 
 #include "engine/AudioClip.h"
 #include "engine/Component.h"
+#include "engine/LayerMask.h"
 #include "engine/Math.h"
 #include "ladder/ImpostazioniMano.h"
 #include "ladder/TipiGiocatore.h"
@@ -64,7 +65,7 @@ class Mano : public Component {
   TipoMano tipoMano = TipoMano::Sinistra;
   Giocatore* giocatore = nullptr;            // owning climber (the hands are its children)
   float raggioControlloAzioneFinita = 1.0f;  // world units, radius of the rung probe
-  uint32_t layerMaskControlloAzioneFinita = ~0u;  // layers the probe sees (the rungs' colliders)
+  int layerMaskControlloAzioneFinita = LayerMask::kDefaultRaycastLayers;  // layers the probe sees (the rungs)
   Transform* puntoDiControlloAzioneFinita = nullptr;  // centre of the probe (the palm)
   ManoGrafica* manoGrafica = nullptr;
   AudioSource* audioSource = nullptr;        // move sounds
@@ -131,6 +132,8 @@ class Mano : public Component {
   void Shimmy(DirezioneShimmy direzione);
   void Teletrasporta(int pioli, float coordinataPartenza = 0.0f);
   void Muori(TipoMorte tipoMorte);
+  // The respawn flight to a rung's height (no probe at the end: the climber's respawn ends it).
+  void MuoviPerRinascita(float altezza, float durata);
 
   // ---- completion and rung contact ----
   void AzioneCompletata(TipoAzione azione, bool nonContareCombo = false, bool canTapAttivo = true,
@@ -153,11 +156,12 @@ class Mano : public Component {
 
  private:
   Routine RoutineElettrico();
-  Routine RoutineSpezzato();
+  Routine RoutineCanTapDopo(float attesa);
   Routine RoutineGhiacciato(Ref<Piolo> piolo);
-  Routine RoutineRazzo(Ref<Piolo> piolo);
-  Routine RoutineRinascitaCanTap(float attesa);
+  Routine RoutineRazzo(float delay);
 
+  // Broken and iced rungs: the record's side is this hand's side.
+  bool LatoDelPioloIsMio(const Piolo* piolo) const;
   void CancellaTweenMovimento();
   void MuoviVerso(float altezza, float tempo, const CurvaPtr& curva, float delay, TipoAzione azione,
                   bool nonContareCombo = false, bool canTapAttivo = true, bool permettiDueMani = false);
@@ -165,12 +169,12 @@ class Mano : public Component {
   bool DebugLog() const;
   float Altezza() const;  // this hand's world height
 
-  ImpostazioniMano* impostazioni_ = nullptr;
+  ImpostazioniMano* impostazioni_ = nullptr;  // shared, owned by the climber
+  ImpostazioniMano impostazioniProprie_;      // used only by a hand with no climber
   Mano* manoInversa_ = nullptr;  // resolved lazily through the climber
   std::array<Collider*, 1> colliderAzioneFinita_{};  // the probe's result buffer
   std::shared_ptr<Tween> tweenMovimento_;  // the current move tween (height or x)
   std::shared_ptr<Tween> tweenScala_;      // the teleport's scale punch
-  RoutineHandle routineCanTap_;
 };
 
 }  // namespace vc

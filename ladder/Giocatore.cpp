@@ -1,0 +1,413 @@
+#include "ladder/Giocatore.h"
+
+#include "bosses/ControllerLanciaRazzi.h"
+#include "bosses/DrowzyController.h"
+#include "engine/AudioSource.h"
+#include "engine/GameObject.h"
+#include "engine/Log.h"
+#include "engine/Template.h"
+#include "engine/Time.h"
+#include "framework/Shaker.h"
+#include "framework/Tocco.h"
+#include "framework/Touchable.h"
+#include "framework/VolumeShaker.h"
+#include "ladder/Costanti.h"
+#include "ladder/EffettiParticelle.h"
+#include "ladder/Mano.h"
+#include "play/ControllerLivello.h"
+#include "presentation/ControllerCamera.h"
+#include "presentation/ManoGrafica.h"
+#include "services/AudioManager.h"
+#include "services/VibrationManager.h"
+
+#include <algorithm>
+#include <cmath>
+
+namespace vc {
+
+Giocatore::Giocatore() = default;
+Giocatore::~Giocatore() = default;
+
+// ---- lifecycle ----
+
+void Giocatore::Awake() { vibrationManager_ = VibrationManager::Instance(); }
+
+Routine Giocatore::Inizializza() {
+  Mano* destra = oggettoManoDestra ? oggettoManoDestra->GetComponent<Mano>() : nullptr;
+  if (!destra) {
+    Debug::LogError("GIOCATORE: manca la mano destra da cui clonare la sinistra!");
+    co_return;
+  }
+  GameObject* oggettoSinistra = Instantiate(modelloMano, GetTransform());
+  Mano* sinistra = oggettoSinistra ? oggettoSinistra->GetComponent<Mano>() : nullptr;
+  if (!sinistra) {
+    Debug::LogError("GIOCATORE: il modello della mano non ha una Mano!");
+    co_return;
+  }
+  Transform* t = oggettoSinistra->GetTransform();
+  t->SetParent(GetTransform(), false);
+  t->SetLocalPosition(Vector3(-5.0f, 0.0f, 0.0f));
+  t->SetLocalScale(Vector3(-1.0f, 1.0f, 1.0f));  // mirrored
+  oggettoSinistra->SetName(oggettoManoDestra->Name() + " Sinistra");
+  sinistra->tipoMano = TipoMano::Sinistra;
+  destra->tipoMano = TipoMano::Destra;
+  sinistra->giocatore = this;
+  destra->giocatore = this;
+  manoSinistra = sinistra;
+  manoDestra = destra;
+
+  const bool conController = controllerLivello && controllerLivello->IsControllerPresente();
+  const Skin skinD = conController ? controllerLivello->PrendiSkin(TipoMano::Destra) : skinDestra;
+  const Skin skinS = conController ? controllerLivello->PrendiSkin(TipoMano::Sinistra) : skinSinistra;
+  manoDestra->Inizializza(&impostazioniMano, skinD);
+  manoSinistra->Inizializza(&impostazioniMano, skinS);
+  if (controllerCamera) controllerCamera->Inizializza();
+  EffettiParticelle::SetEmissione(particelleSalita, 0.0f);
+  EffettiParticelle::SetEmissione(particelleCaduta, 0.0f);
+  posizioneAttuale = posizioneFramePrecedente = BaricentroMani();
+  co_await NextFrame{};
+  EffettiParticelle::Play(particelleSalita);
+  EffettiParticelle::Play(particelleCaduta);
+}
+
+bool Giocatore::ManiInizializzate() const {
+  return manoDestra && manoSinistra && manoDestra->inizializzata && manoSinistra->inizializzata;
+}
+
+void Giocatore::Update() {
+  if (!manoDestra || !manoSinistra) return;
+  const float dt = Time::DeltaTime();
+  posizioneAttuale = BaricentroMani();
+  if (centro) centro->SetPosition(posizioneAttuale);
+  velocita = posizioneAttuale.y - posizioneFramePrecedente.y;
+  posizioneFramePrecedente = posizioneAttuale;
+
+  AggiornaCodaInput(dt);
+
+  ritmoRaw = std::max(0.0f, ritmoRaw - velocitaAzzeramentoRitmo * dt);
+  impostazioniMano.SetModificatoreVelocita(ritmoRaw);
+
+  AggiornaCombo(dt);
+  AggiornaParticelle();
+
+  if (volumeShakerIncandescente) {
+    const float soglia = impostazioniMano.sogliaBruciato;
+    float intensita = 0.0f;
+    if (manoDestra->isBruciando)
+      intensita = 0.25f * manoDestra->timerBruciato / soglia;
+    else if (manoSinistra->isBruciando)
+      intensita = 0.25f * manoSinistra->timerBruciato / soglia;
+    volumeShakerIncandescente->intensitaAlCentro = intensita;
+  }
+  AggiornaManoEvidenziata();
+}
+
+void Giocatore::AggiornaCodaInput(float dt) {
+  if (comandoInCoda == TipoComandoInput::Nessuno || vinto) return;
+  const bool statoPronto = stato == StatoGiocatore::Idle || stato == StatoGiocatore::Saltando ||
+                           stato == StatoGiocatore::VolandoRazzo;
+  if (canTap && statoPronto) {
+    const TipoComandoInput comando = comandoInCoda;
+    // Emptied first, so a command queued while this one runs is kept.
+    comandoInCoda = TipoComandoInput::Nessuno;
+    timerCodaInput = 0.0f;
+    EseguiComando(comando);
+    return;
+  }
+  timerCodaInput += dt;
+  if (timerCodaInput >= tempoCodaInput) CancellaComandoInCoda();
+}
+
+void Giocatore::EseguiComando(TipoComandoInput comando) {
+  if (controllerLivello && !controllerLivello->isPartito) controllerLivello->Partito();
+  switch (comando) {
+    case TipoComandoInput::Tap:
+      if (stato == StatoGiocatore::Idle) {
+        Sali();
+      } else if (stato == StatoGiocatore::Saltando) {
+        Appenditi();
+      } else if (stato == StatoGiocatore::VolandoRazzo) {
+        Salta();
+      }
+      break;
+    case TipoComandoInput::Press:
+      if (canTap) Appenditi();
+      break;
+    case TipoComandoInput::TapRight:
+      if (canTap) SparaRazzo(Direzione::Right);
+      break;
+    case TipoComandoInput::TapLeft:
+      if (canTap) SparaRazzo(Direzione::Left);
+      break;
+    case TipoComandoInput::SwipeUp:
+      Salta();
+      break;
+    case TipoComandoInput::SwipeDown:
+    case TipoComandoInput::SwipeRight:
+    case TipoComandoInput::SwipeLeft:
+      ScambiaMani(true);
+      break;
+    case TipoComandoInput::LongPress:
+    case TipoComandoInput::Nessuno:
+      break;
+  }
+}
+
+void Giocatore::AggiornaParticelle() {
+  auto mappa = [this](const Vector2& mapping) {
+    if (mapping.x <= 0.0f) return 0.0f;
+    return std::clamp(std::fabs(velocita) / mapping.x, 0.0f, 1.0f) * mapping.y;
+  };
+  if (velocita >= 0.0f) {
+    EffettiParticelle::SetEmissione(particelleSalita, mappa(particelleSalitaMappingVelocita));
+    EffettiParticelle::SetEmissione(particelleCaduta, 0.0f);
+  } else {
+    EffettiParticelle::SetEmissione(particelleCaduta, mappa(particelleCadutaMappingVelocita));
+    EffettiParticelle::SetEmissione(particelleSalita, 0.0f);
+  }
+}
+
+void Giocatore::AggiornaManoEvidenziata() {
+  float valore = 0.0f;
+  if (canTap && stato == StatoGiocatore::Idle && !modalitaLanciaRazzi)
+    valore = PrendiManoPiuInBasso() == manoDestra ? 1.0f : -1.0f;
+  manoEvidenziata = valore;
+  if (manoEvidenziata == manoEvidenziataPrecedente) return;
+  manoEvidenziataPrecedente = manoEvidenziata;
+  // Hands of one skin share their materials, so one call shows on both.
+  if (manoSinistra->manoGrafica) manoSinistra->manoGrafica->EvidenziaMano(valore);
+  const bool skinDiverse = manoSinistra->manoGrafica && manoDestra->manoGrafica &&
+                           manoSinistra->manoGrafica->skin != manoDestra->manoGrafica->skin;
+  if (skinDiverse) manoDestra->manoGrafica->EvidenziaMano(valore);
+}
+
+// ---- touch handlers ----
+
+void Giocatore::OnTap(Tocco& tocco) {
+  AggiungiComandoInCoda(TipoComandoInput::Tap);
+  // The one slot keeps only the side shot in launcher mode.
+  if (modalitaLanciaRazzi)
+    AggiungiComandoInCoda(tocco.posizioneScreen.x < 0.5f ? TipoComandoInput::TapLeft : TipoComandoInput::TapRight);
+}
+
+void Giocatore::OnPress(Tocco& tocco) {
+  if (stato != StatoGiocatore::Saltando) return;
+  if (canTap) Appenditi();
+  // The pressing touch is not in its receiver's list yet, so it survives and can still end in a tap.
+  if (Touchable* touchable = tocco.GetTouchable()) touchable->CancellaTuttiTocchi();
+}
+
+void Giocatore::OnLongPress(Tocco&) { AggiungiComandoInCoda(TipoComandoInput::LongPress); }
+
+void Giocatore::OnSwipe(Tocco& tocco) {
+  Vector3 d = tocco.direzioneSwipeScreen;
+  const float lunghezza = glm::length(d);
+  if (lunghezza <= 0.0f) return;
+  d /= lunghezza;
+  if (d.y < -0.2f || d.y > 0.2f) return;  // vertical swipes are not recognised
+  if (d.x > sogliaSwipeOrizzontale) {
+    AggiungiComandoInCoda(TipoComandoInput::SwipeRight);
+  } else if (d.x < -sogliaSwipeOrizzontale) {
+    AggiungiComandoInCoda(TipoComandoInput::SwipeLeft);
+  }
+}
+
+// ---- key entry points ----
+
+void Giocatore::Tap() { AggiungiComandoInCoda(TipoComandoInput::Tap); }
+void Giocatore::TapLeft() {
+  if (canTap) SparaRazzo(Direzione::Left);
+}
+void Giocatore::TapRight() {
+  if (canTap) SparaRazzo(Direzione::Right);
+}
+void Giocatore::Press() {
+  if (canTap) Appenditi();
+}
+void Giocatore::LongPress() {}
+void Giocatore::SwipeUp() { Salta(); }
+void Giocatore::SwipeDown() { ScambiaMani(true); }
+void Giocatore::SwipeLeft() { ScambiaMani(true); }
+void Giocatore::SwipeRight() { ScambiaMani(true); }
+
+// ---- moves ----
+
+void Giocatore::Sali() {
+  if (!mosseConsentite.saliAttivo || stato != StatoGiocatore::Idle) return;
+  Log("Salgo");
+  ApriOcchi(1.0f);
+  PrendiManoPiuInBasso()->Sali(2);
+  EffettiParticelle::Play(particelleSalita);
+}
+
+void Giocatore::Salta(bool pioloSalterino, bool eseguiPostSalto) {
+  // A bouncy rung throws the climber whatever the level allows: refusing it
+  // would leave the hand on the rung with taps blocked for good.
+  if (!pioloSalterino && !mosseConsentite.saltaAttivo) return;
+  if (!manoDestra || !manoSinistra) return;
+  ApriOcchi(2.0f);
+  if (pioloSalterino) {
+    if (stato == StatoGiocatore::Saltando) return;
+  } else if (stato == StatoGiocatore::VolandoRazzo) {
+    timerComboBloccato = false;
+    Log("Salta dal razzo!");
+    manoDestra->Blocca();
+    manoSinistra->Blocca();
+    PrendiManoPiuInBasso()->Salta(Costanti::distanzaSaltoRazzo);
+    if (eseguiPostSalto) PostSalto();
+    return;
+  } else if (stato != StatoGiocatore::Idle) {
+    return;
+  }
+  ritmoRaw = std::min(1.0f, ritmoRaw + 0.5f);
+  Log("Salta");
+  PrendiManoPiuInBasso()->Salta(pioloSalterino ? Costanti::distanzaPioloSalterino : Costanti::distanzaSalto);
+  if (eseguiPostSalto) PostSalto();
+}
+
+void Giocatore::PostSalto() {
+  if (vinto) return;
+  if (routinePostSalto_) StopRoutine(routinePostSalto_);
+  routinePostSalto_ = StartRoutine(RoutinePostSalto());
+}
+
+Routine Giocatore::RoutinePostSalto() {
+  canTap = false;
+  co_await WaitSeconds{tempoCantTapDopoUnSalto};
+  canTap = true;
+  routinePostSalto_ = {};
+}
+
+void Giocatore::Appenditi() {
+  if (!mosseConsentite.appendiAttivo || stato != StatoGiocatore::Saltando) return;
+  Log("Appenditi");
+  PrendiManoPiuInAlto(false)->Appenditi();
+  CancellaComandoInCoda();
+}
+
+void Giocatore::ScambiaMani(bool controllaSePossibile) {
+  if (!mosseConsentite.scambiaManiAttivo || stato != StatoGiocatore::Idle) return;
+  if (!manoDestra || !manoSinistra) return;
+  if (controllaSePossibile &&
+      (manoDestra->IsOnPioloVietatoScambiareMani() || manoSinistra->IsOnPioloVietatoScambiareMani()))
+    return;
+  Log("Scambia mani");
+  canTap = false;
+  Mano* alta = PrendiManoPiuInAlto();
+  Mano* bassa = PrendiManoPiuInBasso();
+  alta->Suono(impostazioniMano.suonoScambiaMani);
+  alta->Scendi(1);
+  bassa->Sali(1, true, true);
+  if (routineScambiaMani_) StopRoutine(routineScambiaMani_);
+  routineScambiaMani_ = StartRoutine(RoutineScambiaMani());
+}
+
+Routine Giocatore::RoutineScambiaMani() {
+  co_await WaitSeconds{0.3f};
+  canTap = true;
+  routineScambiaMani_ = {};
+}
+
+void Giocatore::Scendi() {
+  if (!mosseConsentite.scendiAttivo || stato != StatoGiocatore::Idle) return;
+  Log("Scendo!");
+  PrendiManoPiuInAlto()->Scendi(2);
+}
+
+void Giocatore::Shimmy(int direzione) {
+  if (!mosseConsentite.shimmyAttivo || stato != StatoGiocatore::Idle) return;
+  Log("Shimmy");
+  const auto d = static_cast<DirezioneShimmy>(direzione);
+  manoDestra->Shimmy(d);
+  manoSinistra->Shimmy(d);
+}
+
+void Giocatore::SparaRazzo(Direzione lato) {
+  if (lato == Direzione::Left && !mosseConsentite.sparaSinistra) return;
+  if (lato == Direzione::Right && !mosseConsentite.sparaDestra) return;
+  if (lato != Direzione::Left && lato != Direzione::Right) return;
+  if (controllerLanciaRazzi && controllerLanciaRazzi->Spara(lato)) ShakeOneShot(0.2f, 0.15f);
+}
+
+// ---- queries ----
+
+Mano* Giocatore::PrendiManoPiuInAlto(bool snap) const {
+  if (!manoSinistra) return manoDestra;
+  if (!manoDestra) return manoSinistra;
+  const float s = snap ? manoSinistra->CoordinataPioloPiuVicino() : manoSinistra->GetTransform()->Position().y;
+  const float d = snap ? manoDestra->CoordinataPioloPiuVicino() : manoDestra->GetTransform()->Position().y;
+  return s > d ? manoSinistra : manoDestra;  // on a tie the right hand is the higher
+}
+
+Mano* Giocatore::PrendiManoPiuInBasso(bool snap) const {
+  Mano* alta = PrendiManoPiuInAlto(snap);
+  return alta == manoDestra ? manoSinistra : manoDestra;
+}
+
+Vector3 Giocatore::BaricentroMani() const {
+  if (!manoDestra || !manoSinistra) return GetTransform()->Position();
+  return (manoDestra->GetTransform()->Position() + manoSinistra->GetTransform()->Position()) * 0.5f;
+}
+
+float Giocatore::InclinazioneMani() const {
+  if (!manoDestra || !manoSinistra) return 0.0f;
+  const float differenza = manoDestra->GetTransform()->Position().y - manoSinistra->GetTransform()->Position().y;
+  return std::clamp(differenza / 10.0f, -1.0f, 1.0f);
+}
+
+// ---- small shared helpers ----
+
+void Giocatore::Log(const char* testo) const {
+  if (debugLog) Debug::Log(testo);
+}
+
+void Giocatore::SuonoUnaVolta(const AudioClipPtr& clip, float volume, float pitch) {
+  if (clip) AudioManagerExtensionMethod::Play(clip, pitch, 0.0f, volume);
+}
+
+void Giocatore::ShakeOneShot(float intensita, float tempo) {
+  if (controllerCamera && controllerCamera->shaker) controllerCamera->shaker->OneShot(intensita, tempo);
+}
+
+void Giocatore::CameraShake() {
+  if (controllerCamera) controllerCamera->Shake();
+}
+
+bool Giocatore::IsDrowzyMode() const {
+  return controllerLivello && controllerLivello->IsStory() && controllerLivello->variabili.drowzyMode;
+}
+
+void Giocatore::ApriOcchi(float quanto) {
+  if (!IsDrowzyMode()) return;
+  if (auto* drowzy = dynamic_cast<DrowzyController*>(controllerLivello->drowzyController.Get()))
+    drowzy->ApriGliOcchi(quanto);
+}
+
+void Giocatore::VibraHeavy() {
+  if (vibrationManager_) vibrationManager_->VibraHeavy();
+}
+
+void Giocatore::VibraMedium() {
+  if (vibrationManager_) vibrationManager_->VibraMedium();
+}
+
+void Giocatore::SetCanTap(bool valore) { canTap = valore; }
+
+void Giocatore::CambiaStato(StatoGiocatore nuovoStato) { stato = nuovoStato; }
+
+void Giocatore::CancellaComandoInCoda() {
+  comandoInCoda = TipoComandoInput::Nessuno;
+  timerCodaInput = 0.0f;
+}
+
+void Giocatore::AggiungiComandoInCoda(TipoComandoInput comando) {
+  if (ControllerLivello* livello = controllerLivello; livello && livello->isTutorialAttivo &&
+                                                      livello->isTutorialSkippabile) {
+    const auto& necessari = livello->comandoNecessarioTutorial;
+    if (std::find(necessari.begin(), necessari.end(), comando) != necessari.end()) livello->TutorialCompleto(false);
+  }
+  comandoInCoda = comando;
+  timerCodaInput = 0.0f;
+}
+
+}  // namespace vc
