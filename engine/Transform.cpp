@@ -1,6 +1,7 @@
 #include "engine/Transform.h"
 
 #include "engine/GameObject.h"
+#include "engine/PhysicsWorld.h"
 
 #include <algorithm>
 #include <glm/gtc/matrix_transform.hpp>
@@ -11,6 +12,7 @@ void Transform::MarkDirty() {
   if (dirty_) return;  // the subtree is already dirty
   dirty_ = true;
   ++version_;
+  if (physicsWatch_ >= 0) PhysicsWorld::TransformMoved(physicsWatch_);
   for (Transform* c : children_) c->MarkDirty();
 }
 

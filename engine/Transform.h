@@ -72,6 +72,7 @@ class Transform final : public Component {
  private:
   friend class GameObject;
   friend class Engine;
+  friend class PhysicsWorld;
   void MarkDirty();
   void Detach();  // from the parent's children list
 
@@ -83,6 +84,9 @@ class Transform final : public Component {
   mutable Matrix4 world_{1.0f};
   mutable bool dirty_ = true;
   mutable uint64_t version_ = 1;
+  // Set while colliders sit on this object: a change of the world matrix then
+  // tells the physics world to refresh them (its watch slot, -1 when none).
+  int32_t physicsWatch_ = -1;
 };
 
 }  // namespace vc
