@@ -10,6 +10,7 @@ namespace vc {
 class DrowzyController : public Component {
  public:
   void ApriGliOcchi(float modificatore = 1.0f);  // wake up: filled by the level modifiers work
+  float velocitaChiusura = 0.4f;                 // eye-closing speed
 };
 
 }  // namespace vc

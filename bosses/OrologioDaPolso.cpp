@@ -3,5 +3,7 @@
 namespace vc {
 
 void OrologioDaPolso::Scompari() {}
+void OrologioDaPolso::SetScritta(const std::string&) {}
+void OrologioDaPolso::SetVelocitaEsplosivi(float) {}
 
 }  // namespace vc

@@ -6,6 +6,7 @@
 #include "engine/Component.h"
 
 #include <cstdint>
+#include <string>
 
 namespace vc {
 
@@ -14,6 +15,8 @@ enum class TipoOrologio : int32_t { Cronometro = 0, Esplosivo = 1, Lanciarazzi =
 class OrologioDaPolso : public Component {
  public:
   void Scompari();  // the watch leaves: filled by the launcher work
+  void SetScritta(const std::string& scritta);    // the digits on the face: filled by the launcher work
+  void SetVelocitaEsplosivi(float velocita);      // dynamite pulse rate: filled by the launcher work
 };
 
 }  // namespace vc

@@ -34,7 +34,7 @@ class AssetAmbientazione;
 class ControllerLivello;
 class GameObject;
 class Livello;
-class Material;
+class MaterialProperties;
 class OggettoVolante;
 class Piolo;
 class Transform;
@@ -46,8 +46,8 @@ class EditorLivelli : public Component {
   Color coloreCursore = Color(0, 1, 0, 1);
   float distanzaOggettiTunnel = 100.0f;  // world units between tunnel decorations
   std::shared_ptr<AssetAmbientazione> ambientazione;  // the environment in use
-  Material* materialeCielo = nullptr;
-  Material* materialeUber = nullptr;
+  std::shared_ptr<MaterialProperties> materialeCielo;  // the sky
+  std::shared_ptr<MaterialProperties> materialeUber;   // the shared scenery material
   Transform* containerOggettiVolanti = nullptr;
   Transform* containerOggettiAllaBase = nullptr;
   Transform* containerOggettiAncoratiAlGiocatore = nullptr;
@@ -131,11 +131,14 @@ class EditorLivelli : public Component {
 
  private:
   void Distruggi(GameObject* oggetto);
+  void ImpostaColore(const std::shared_ptr<MaterialProperties>& materiale, const char* nome, const Color& colore,
+                     float durata);
   void ImpostaScenario(Transform* container, const Template* modello, bool localeZero);
   void ImpostaOggettiVolanti();
   void ImpostaTunnel();
   GeneratoreLivelli generatore_;
   std::vector<DatiPiolo> mappaGenerata_;
+  uint32_t templateMancantiSegnalati_ = 0;  // kinds whose missing template was logged (one bit each)
 };
 
 }  // namespace vc

@@ -36,6 +36,9 @@ class Livello {
   std::vector<EventoLivello> eventiUpdate;
   std::vector<DatiPiolo> mappa;
 
+  // The longest map a level file may hold; the rest is dropped (logged).
+  static constexpr int lunghezzaMassimaMappa = 10000;
+
   // The resource name the level was loaded from ("Livelli/Livello_3"), for log lines.
   std::string nome;
 
@@ -44,18 +47,23 @@ class Livello {
 };
 
 void to_json(Json& j, const Livello& livello);
-// Forgiving: see LeggiLivello for the checks; this reader applies them too.
+// Forgiving: see LeggiLivello for the checks; this reader applies them too
+// (its warnings name livello.nome).
 void from_json(const Json& j, Livello& livello);
+// The checks of LeggiLivello on a map already read; true when nothing was wrong.
+bool CorreggiMappa(std::vector<DatiPiolo>& mappa, const std::string& nome);
 
 // Reads a level from JSON text. A syntax error, or a document that is not an
 // object, logs an error naming `nome` and gives nullopt. Map entries of an
 // unknown kind become Nessuno, unknown sides or pistons fall back to the first
-// value, phases outside [0, 1] are clamped, events without a name are dropped —
-// each with a warning naming the level and the entry. An empty map is logged.
+// value, phases outside [0, 1] (or not numbers) are clamped — each with a
+// warning naming the level and the entry. A map longer than
+// lunghezzaMassimaMappa is cut there; an empty map is logged. (An event with
+// no name stays: the level controller warns when it fires.)
 std::optional<Livello> LeggiLivello(std::string_view testo, const std::string& nome);
 
-// The level resource "Livelli/Livello_" + numero, or a level JSON file by path;
-// null (logged) when it cannot be read.
+// A level resource by path ("Livelli/Livello_3"), or a level JSON file by
+// file path; null (logged) when it cannot be read.
 std::shared_ptr<Livello> CaricaLivelloDaRisorse(const std::string& percorsoRisorsa);
 std::shared_ptr<Livello> CaricaLivelloDaFile(const std::string& percorsoFile);
 

@@ -8,6 +8,7 @@
 
 #include "engine/AudioClip.h"
 #include "engine/Math.h"
+#include "engine/Object.h"
 #include "engine/Routine.h"
 #include "framework/CurvaAnimazione.h"
 #include "ladder/Modulo.h"
@@ -76,7 +77,8 @@ class ModuloRazzo : public Modulo {
   const std::shared_ptr<Tween>& GetTweenMovimento() const { return tweenMovimento_; }
 
  private:
-  Routine RoutinePartenza(float altezzaMano);
+  Routine RoutinePartenza();
+  Ref<Mano> manoPartenza_;  // the hand that started it (its timings and height)
   std::shared_ptr<Tween> tweenMovimento_;
   std::shared_ptr<Tween> tweenCompressione_;
   std::shared_ptr<Tween> tweenDecompressione_;

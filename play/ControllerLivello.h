@@ -14,6 +14,7 @@
 // looks them up in a fixed table); the same operations are bound to buttons.
 #pragma once
 
+#include "engine/AudioClip.h"
 #include "engine/Component.h"
 #include "engine/Object.h"
 #include "engine/Routine.h"
@@ -36,10 +37,11 @@
 namespace vc {
 
 class AssetAmbientazione;
-class AudioClip;
 class Boss;
 class CanvasSharePartita;
 class Controller;
+class ClipRegistrata;
+class DrowzyController;
 class ControllerCamera;
 class DatiTutorial;
 class EditorLivelli;
@@ -70,7 +72,7 @@ class ControllerLivello : public Component {
   const DatiTutorial* datiTutorialTapToShoot = nullptr;
   const DatiTutorial* datiTutorialDontTapToExplode = nullptr;
   const DatiTutorial* datiTutorialBreakEnergySphere = nullptr;
-  const AudioClip* suonoInizioRace = nullptr;
+  AudioClipPtr suonoInizioRace;
   Ref<EditorLivelli> editorLivelli;
   Ref<Interfaccia> interfaccia;
   Ref<ControllerCamera> controllerCamera;
@@ -80,7 +82,7 @@ class ControllerLivello : public Component {
   Ref<GameObject> overlayRace;
   Ref<GameObject> overlayRaceIntercettatore;
   Ref<GameObject> checkPointArcade;
-  Ref<Component> drowzyController;
+  Ref<DrowzyController> drowzyController;
   Ref<Component> camera2dController;
   Ref<Boss> boss;
   Ref<Tutorial> tutorial;
@@ -124,6 +126,7 @@ class ControllerLivello : public Component {
   BloccoLivello bloccoPrecedente;
   BloccoLivello bloccoSuccessivo;
   std::shared_ptr<AssetAmbientazione> assetAmbientazioneCaricato;
+  std::shared_ptr<ClipRegistrata> clipRegistrata;  // the last gameplay recording
   int morti = 0;  // deaths in this run (for the run report)
 
   // ---- queries ----

@@ -12,5 +12,6 @@ void ControllerCamera::Shake() {
 }
 void ControllerCamera::EntraTeletrasporto() {}
 void ControllerCamera::EsciTeletrasporto() {}
+void ControllerCamera::Panoramica(float, float, CurvaPtr, float, std::function<void()>) {}
 
 }  // namespace vc

@@ -4,6 +4,9 @@
 #pragma once
 
 #include "engine/Component.h"
+#include "framework/CurvaAnimazione.h"
+
+#include <functional>
 
 namespace vc {
 
@@ -21,6 +24,9 @@ class ControllerCamera : public Component {
   void Shake();
   void EntraTeletrasporto();  // teleport effect on: filled by the play camera work
   void EsciTeletrasporto();   // teleport effect off: filled by the play camera work
+  // The opening move of a boss level, down from `coordinataIniziale`: filled by the play camera work.
+  void Panoramica(float coordinataIniziale, float tempo, CurvaPtr curvaAnimazione = nullptr, float delay = 0,
+                  std::function<void()> callbackPanoramicaCompletata = {});
 };
 
 }  // namespace vc

@@ -9,5 +9,9 @@ void Interfaccia::AggiornaParticelleRageMode(float) {}
 void Interfaccia::ScompariGruppoCombo(bool) {}
 void Interfaccia::EntraInRageMode() {}
 void Interfaccia::InterrompiRageMode() {}
+void Interfaccia::Inizializza(bool) {}
+void Interfaccia::Muori() {}
+void Interfaccia::Vinto() {}
+void Interfaccia::Rinasci() {}
 
 }  // namespace vc

@@ -19,6 +19,10 @@ class Interfaccia : public Component {
   void ScompariGruppoCombo(bool immediato = false);  // filled by the HUD work
   void EntraInRageMode();                            // filled by the HUD work
   void InterrompiRageMode();                         // filled by the HUD work
+  void Inizializza(bool isResetting);                // filled by the HUD work
+  void Muori();                                      // death screen: filled by the HUD work
+  void Vinto();                                      // victory screen: filled by the HUD work
+  void Rinasci();                                    // back to play after a respawn: filled by the HUD work
 };
 
 }  // namespace vc

@@ -4,11 +4,17 @@
 #pragma once
 
 #include "framework/Singleton.h"
+#include "play/Modalita.h"
 #include "shell/SalvataggioVerticora.h"
+#include "shell/TipoMenu.h"
+
+#include <memory>
+#include <string>
 
 namespace vc {
 
 class AchievementManager;
+class Livello;
 
 class Controller : public SingletonIstanziabile<Controller> {
  public:
@@ -16,6 +22,21 @@ class Controller : public SingletonIstanziabile<Controller> {
   AchievementManager* achievementManager = nullptr;
 
   void Salva(bool salvaAncheInCloud = true);  // writes the record: filled by the save data work
+
+  Modalita modalita = Modalita::Story;         // the mode being played
+  std::shared_ptr<Livello> livelloDaCaricare;  // the level the play scene builds
+  bool isResetting = false;                    // the play scene reloads after a death
+
+  // The level's position in the story list (1-based, or 0-based): filled by the game controller work.
+  int GetNumeroLivello(const Livello* livello, bool parteDaZero = false) const;
+  // Playing time of a mode: filled by the save data work.
+  void AggiungiTempoDiGioco(float secondi, Modalita modalitaGioco);
+  // One more death in a story level: filled by the save data work.
+  void AumentaMortiProgressoLivello(const Livello* livello);
+  // Back to a menu screen: filled by the game controller work.
+  void CambiaScena(TipoMenu menu);
+  // Loads a level by name and plays it: filled by the game controller work.
+  void CaricaLivello(const std::string& nomeLivello, Modalita modalitaGioco);
 };
 
 }  // namespace vc

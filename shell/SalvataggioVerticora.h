@@ -3,6 +3,8 @@
 // rest of the record (and its JSON form).
 #pragma once
 
+#include "presentation/Skin.h"
+
 #include <cstdint>
 
 namespace vc {
@@ -15,6 +17,8 @@ class SalvataggioVerticora {
   int32_t elettrizzazioni = 0;  // electrocutions
   int32_t teletrasporti = 0;    // teleports
   int32_t comboPiuLunga = 0;    // longest combo ever
+  Skin manoDestraEquipaggiata = Skin::Normale;   // skins worn in play
+  Skin manoSinistraEquipaggiata = Skin::Normale;
 };
 
 }  // namespace vc

@@ -1,0 +1,8 @@
+#include "bosses/Boss.h"
+
+namespace vc {
+
+void Boss::Inizializza(ControllerLivello*) {}  // filled by the boss fight work
+void Boss::Entra(float) {}                     // filled by the boss fight work
+
+}  // namespace vc

@@ -1,0 +1,14 @@
+// A point of a procedural motion cycle at which an event list fires.
+#pragma once
+
+#include "engine/EventList.h"
+
+namespace vc {
+
+class EventoAnimazione {
+ public:
+  float percentualeProgresso = 0.0f;  // the point of the cycle, 0 … 1
+  EventList<> evento;
+};
+
+}  // namespace vc

@@ -1,0 +1,22 @@
+// Muovi: moves its object back and forth on a looping cycle (the magnetic rung).
+// Only the members the rungs use exist so far; the procedural motion work
+// fills in the motion itself.
+#pragma once
+
+#include "engine/Component.h"
+#include "framework/EventoAnimazione.h"
+
+#include <vector>
+
+namespace vc {
+
+class Muovi : public Component {
+ public:
+  bool isPlaying = true;
+  float offsetAnimazione = 0.0f;  // shift of the cycle, 0 … 1
+  std::vector<EventoAnimazione> eventiAnimazione;
+
+  void SetIsPlaying(bool valore) { isPlaying = valore; }
+};
+
+}  // namespace vc

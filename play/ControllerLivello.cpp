@@ -1,0 +1,390 @@
+#include "play/ControllerLivello.h"
+
+#include "bosses/Boss.h"
+#include "bosses/DrowzyController.h"
+#include "bosses/OrologioDaPolso.h"
+#include "engine/GameObject.h"
+#include "engine/Log.h"
+#include "engine/Random.h"
+#include "engine/SceneManager.h"
+#include "engine/Time.h"
+#include "framework/OrvelTween.h"
+#include "ladder/Costanti.h"
+#include "ladder/EditorLivelli.h"
+#include "ladder/Giocatore.h"
+#include "ladder/Livello.h"
+#include "ladder/Mano.h"
+#include "play/DatiTutorial.h"
+#include "play/GiornoDellaSettimana.h"
+#include "play/Tutorial.h"
+#include "presentation/AssetAmbientazione.h"
+#include "presentation/ControllerCamera.h"
+#include "presentation/Interfaccia.h"
+#include "presentation/ManoGrafica.h"
+#include "services/AudioManager.h"
+#include "services/CanvasSharePartita.h"
+#include "services/MusicManager.h"
+#include "services/ShareManager.h"
+#include "shell/Controller.h"
+
+#include <algorithm>
+#include <cmath>
+
+namespace vc {
+
+namespace {
+
+ManoGrafica* Grafica(Mano* mano) { return mano ? mano->manoGrafica : nullptr; }
+
+}  // namespace
+
+// ---- queries ----
+
+Skin ControllerLivello::PrendiSkin(TipoMano tipoMano) const {
+  if (!controllerPresente || !controller) return Skin::Normale;
+  return tipoMano == TipoMano::Destra ? controller->salvataggio.manoDestraEquipaggiata
+                                      : controller->salvataggio.manoSinistraEquipaggiata;
+}
+
+const Livello* ControllerLivello::LivelloCorrente() const {
+  if (controllerPresente && controller && controller->livelloDaCaricare) return controller->livelloDaCaricare.get();
+  EditorLivelli* editor = editorLivelli.Get();
+  return editor ? editor->livelloDaCaricare.get() : nullptr;
+}
+
+float ControllerLivello::AltezzaBaricentro() const {
+  Giocatore* g = giocatore.Get();
+  if (!g || !g->manoDestra || !g->manoSinistra) return 0.0f;
+  return g->BaricentroMani().y;
+}
+
+// ---- lifecycle ----
+
+void ControllerLivello::Awake() {
+  controllerPresente = Controller::IsCreato();
+  controller = controllerPresente ? Controller::Instance() : nullptr;
+}
+
+void ControllerLivello::Start() { StartRoutine(InizioLivello()); }
+
+Routine ControllerLivello::InizioLivello() {
+  Giocatore* g = giocatore.Get();
+  EditorLivelli* editor = editorLivelli.Get();
+  Interfaccia* hud = interfaccia.Get();
+  if (g) g->StartRoutine(g->Inizializza());
+  if (hud) hud->ScompariGruppoCombo(true);
+
+  if (controllerPresente) {
+    modalita = controller->modalita;
+    if (hud) hud->Inizializza(controller->isResetting);
+    controller->isResetting = false;
+  } else {
+    MusicManager::Instance()->ImpostaVolumeMassimo(0.2f);
+    if (hud) hud->Inizializza(true);
+  }
+
+  if (IsStory() || IsRace()) {
+    if (editor) {
+      // A scene started on its own carries no ladder: its builder's level is built here.
+      if (controllerPresente) editor->livelloDaCaricare = controller->livelloDaCaricare;
+      editor->CaricaLivello();
+    }
+    const Livello* livello = LivelloCorrente();
+    CaricaEventi(livello);
+    if (livello) ambientazione = livello->ambientazione;
+  }
+
+  const Livello* livello = LivelloCorrente();
+  if (IsRace()) {
+    timerTempo = 0.0f;
+    if (g && g->manoSinistra)
+      if (ManoGrafica* grafica = Grafica(g->manoSinistra))
+        grafica->AttivaOrologio(TipoMano::Sinistra, TipoOrologio::Cronometro, "0");
+    if (GameObject* overlay = overlayRace.Get()) overlay->SetActive(true);
+    if (g && livello) g->mosseConsentite = livello->mosseConsentite;
+    // The race countdown and its start belong to the story and race rules.
+  }
+
+  if (IsStory() && livello) {
+    variabili = livello->variabili;
+    hasVariabili = true;
+    if (controllerPresente) {
+      numeroLivello = controller->GetNumeroLivello(livello, true);
+      numeroLivelloParteDaUno = numeroLivello + 1;
+    }
+    if (variabili.isBoss) {
+      if (Boss* b = boss.Get()) {
+        b->Inizializza(this);
+        b->Entra(developmentMode ? 0.1f : 1.5f);
+      }
+      if (g) {
+        g->EntraInModalitaLanciarazzi();
+        g->SetCanTap(false);
+      }
+      const float durata = developmentMode ? 0.2f : 3.5f, attesa = developmentMode ? 0.0f : 0.5f;
+      if (ControllerCamera* camera = controllerCamera.Get()) camera->Panoramica(520.0f, durata, nullptr, attesa);
+      // The pan's end is timed here, so the fight starts whatever the camera does.
+      Ref<ControllerLivello> self(this);
+      OrvelTween::DelayedCall(this, [self] {
+        ControllerLivello* c = self.Get();
+        if (!c) return;
+        if (c->variabili.tutorialBossNecessario)
+          c->TutorialTapToShoot();
+        else if (Giocatore* gg = c->giocatore.Get())
+          gg->SetCanTap(true);
+      }, durata + attesa);
+    }
+    if (variabili.drowzyMode)
+      if (DrowzyController* drowzy = drowzyController.Get()) {
+        drowzy->velocitaChiusura = variabili.velocitaChiusuraOcchi;
+        drowzy->GetGameObject()->SetActive(true);
+      }
+    if (variabili.camera2dMode)
+      if (auto* camera2d = camera2dController.Get()) camera2d->SetEnabled(true);
+    if (variabili.bomba) {
+      tempoBomba = variabili.timerBomba;
+      timerBomba = static_cast<float>(tempoBomba);
+      oldTimerBomba = tempoBomba;
+      if (g) {
+        for (auto [mano, tipo] : {std::pair{g->manoDestra, TipoMano::Destra}, std::pair{g->manoSinistra, TipoMano::Sinistra}})
+          if (ManoGrafica* grafica = Grafica(mano))
+            grafica->AttivaOrologio(tipo, TipoOrologio::Esplosivo, std::to_string(tempoBomba));
+      }
+    }
+    if (g) g->mosseConsentite = livello->mosseConsentite;
+  }
+
+  if (GameObject* checkpoint = checkPointArcade.Get()) checkpoint->SetActive(IsArcade());
+  const TracciaMusicale* traccia = nullptr;
+  std::vector<TracciaMusicale> tracceAmbientazione;
+  if (IsArcade()) {
+    if (!tracceMusicaliArcade.empty())
+      traccia = &tracceMusicaliArcade[static_cast<size_t>(Random::Range(0, static_cast<int>(tracceMusicaliArcade.size())))];
+  } else if (livello && livello->sovrascriviMusica) {
+    traccia = &livello->tracciaMusicale;
+  } else if (editor && editor->ambientazione && !editor->ambientazione->tracceMusicali.empty()) {
+    tracceAmbientazione = editor->ambientazione->tracceMusicali;
+    traccia = &tracceAmbientazione[static_cast<size_t>(Random::Range(0, static_cast<int>(tracceAmbientazione.size())))];
+  }
+  if (!mutaMusica && traccia && !traccia->nomeBrano.empty())
+    MusicManager::Instance()->CambiaTraccia("Musiche/" + traccia->nomeBrano, 1, 1, true);
+  if (editor) editor->ImpostaAmbientazione(0);
+  co_return;
+}
+
+// ---- events ----
+
+void ControllerLivello::CaricaEventi(const Livello* livello) {
+  if (!livello) return;
+  eventiLivelloPiolo.clear();
+  eventiLivelloUpdate.clear();
+  for (const EventoLivello& e : livello->eventiPiolo) eventiLivelloPiolo.emplace_back(e);
+  for (const EventoLivello& e : livello->eventiUpdate) eventiLivelloUpdate.emplace_back(e);
+  hasEventiPiolo = !eventiLivelloPiolo.empty();
+  hasEventiUpdate = !eventiLivelloUpdate.empty();
+}
+
+namespace {
+void EseguiEventi(ControllerLivello& c, std::vector<EventoLivelloRuntime>& eventi, float altezza) {
+  for (size_t i = 0; i < eventi.size(); ++i) {
+    EventoLivelloRuntime& e = eventi[i];
+    if (e.isConsumato) continue;
+    if (altezza >= static_cast<float>(e.piolo - 1) * Costanti::distanzaPioliY) c.ChiamaEvento(e);
+  }
+}
+}  // namespace
+
+void ControllerLivello::EseguiEventiPiolo() {
+  if (hasEventiPiolo) EseguiEventi(*this, eventiLivelloPiolo, AltezzaBaricentro());
+}
+
+void ControllerLivello::EseguiEventiUpdate() {
+  if (hasEventiUpdate) EseguiEventi(*this, eventiLivelloUpdate, AltezzaBaricentro());
+}
+
+void ControllerLivello::ChiamaEvento(EventoLivelloRuntime& evento) {
+  // Consumed first: an operation that runs the events again (or fails) never fires it twice.
+  evento.isConsumato = true;
+  InvocaPerNome(evento.nomeEvento);
+}
+
+// ---- called by the climber ----
+
+void ControllerLivello::Partito() {
+  isPartito = true;
+  if (IsRace()) {
+    if (GameObject* overlay = overlayRace.Get()) overlay->SetActive(false);
+    if (suonoInizioRace) AudioManagerExtensionMethod::Play(suonoInizioRace);
+  }
+  IniziaRegistrazione();
+}
+
+void ControllerLivello::FermaOstacoli(float time) {
+  ostacoliFermi = true;
+  if (time != 0.0f) {
+    Ref<ControllerLivello> self(this);
+    OrvelTween::DelayedCall(this, [self] {
+      if (ControllerLivello* c = self.Get()) c->RiprendiOstacoli();
+    }, time);
+  }
+}
+
+void ControllerLivello::RiprendiOstacoli() { ostacoliFermi = false; }
+
+void ControllerLivello::Muori(TipoMorte tipo) {
+  tipoMorte = tipo;
+  ++morti;
+  if (isTutorialAttivo) TutorialCompleto(true);
+  if (Interfaccia* hud = interfaccia.Get()) hud->Muori();
+  MusicManager::Instance()->Pausa(2);
+  if (IsStory() && controllerPresente) {
+    controller->AggiungiTempoDiGioco(timerTempo, Modalita::Story);
+    controller->AumentaMortiProgressoLivello(LivelloCorrente());
+  } else if (IsRace() && controllerPresente) {
+    controller->AggiungiTempoDiGioco(timerTempo, Modalita::Race);
+  }
+  if (IsArcade()) {
+    // The arcade result belongs to the arcade run; the share screen follows it.
+    StartRoutine(EntraCanvasShare(std::to_string(metriPercorsi)));
+  } else {
+    FineRegistrazione();
+  }
+}
+
+Routine ControllerLivello::EntraCanvasShare(std::string punteggio) {
+  co_await WaitRealtime{0.2f};
+  if (IsArcade()) co_await WaitRealtime{0.5f};
+  if (CanvasSharePartita* canvas = canvasShare.Get()) canvas->Appari(modalita, punteggio);
+  co_await WaitRealtime{1.2f};
+  FineRegistrazione();
+  if (CanvasSharePartita* canvas = canvasShare.Get()) canvas->Scompari();
+}
+
+void ControllerLivello::Vinto() {
+  MusicManager::Instance()->Pausa(3);
+  // The story and race results (stars, times, records) are the story and race rules' share.
+  vinto = true;
+  if (Interfaccia* hud = interfaccia.Get()) hud->Vinto();
+}
+
+void ControllerLivello::Rinasci() {
+  if (isRinato) return;
+  isRinato = true;
+  MusicManager::Instance()->Riprendi(2);
+  if (IsArcade()) Time::SetTimeScale(oldTimeScale);
+  if (Interfaccia* hud = interfaccia.Get()) hud->Rinasci();
+  if (Giocatore* g = giocatore.Get()) g->Rinasci();
+  if (ControllerCamera* camera = controllerCamera.Get()) camera->Rinasci();
+  IniziaRegistrazione();
+}
+
+// ---- tutorial hooks ----
+
+void ControllerLivello::AppariTutorial(const DatiTutorial* dati) {
+  Giocatore* g = giocatore.Get();
+  Tutorial* card = tutorial.Get();
+  // Without a card or its data nothing could ever close it again: the game would stay frozen.
+  if (!dati || !card || !g) {
+    Debug::LogWarning("ControllerLivello: tutorial senza dati o senza scheda, ignorato");
+    return;
+  }
+  g->SetCanTap(false);
+  mosseConsentiteIniziali = g->mosseConsentite;
+  g->mosseConsentite = dati->mosseConsentite;
+  mosseConsentiteTutorial = dati->mosseConsentite;
+  comandoNecessarioTutorial = dati->comandoPerProseguire;
+  isTutorialAttivo = true;
+  g->CancellaComandoInCoda();
+  card->Appari(*dati);
+  BloccaTempo();
+}
+
+void ControllerLivello::TutorialCompleto(bool cancellato) {
+  isTutorialAttivo = false;
+  Giocatore* g = giocatore.Get();
+  if (!cancellato && g) g->mosseConsentite = mosseConsentiteIniziali + mosseConsentiteTutorial;
+  SbloccaTempo();
+  if (Tutorial* card = tutorial.Get()) card->Scompari();
+  if (g) g->SetCanTap(true);
+  isTutorialSkippabile = false;
+}
+
+void ControllerLivello::TutorialTapToClimb() { AppariTutorial(datiTutorialTapToClimb); }
+void ControllerLivello::TutorialTapToHang() { AppariTutorial(datiTutorialTapToHang); }
+void ControllerLivello::TutorialSwipeToSwap() { AppariTutorial(datiTutorialSwipeToSwap); }
+void ControllerLivello::TutorialTapToShoot() { AppariTutorial(datiTutorialTapToShoot); }
+void ControllerLivello::TutorialBreakEnergySphere() { AppariTutorial(datiTutorialBreakEnergySphere); }
+void ControllerLivello::TutorialDontTapToExplode() { AppariTutorial(datiTutorialDontTapToExplode); }
+
+// ---- time, leaving ----
+
+void ControllerLivello::BloccaTempo() {
+  if (Giocatore* g = giocatore.Get()) g->CancellaComandoInCoda();
+  oldTimeScale = Time::TimeScale();
+  Time::SetTimeScale(0.0f);
+}
+
+void ControllerLivello::SbloccaTempo() {
+  if (Giocatore* g = giocatore.Get()) g->CancellaComandoInCoda();
+  Time::SetTimeScale(oldTimeScale);
+}
+
+void ControllerLivello::TornaAllaHome() {
+  Time::SetTimeScale(1.0f);
+  if (controllerPresente) controller->CambiaScena(TipoMenu::Main);
+}
+
+void ControllerLivello::ResettaLivello() {
+  Time::SetTimeScale(1.0f);
+  if (!controllerPresente) return;
+  if (IsRace()) {
+    controller->AggiungiTempoDiGioco(timerTempo, Modalita::Race);
+    controller->CaricaLivello(NomeGiornoDellaSettimana(Oggi()), Modalita::Race);
+  } else if (IsArcade()) {
+    controller->AggiungiTempoDiGioco(timerTempo, Modalita::Arcade);
+    controller->CambiaScena(TipoMenu::Arcade);
+  } else {
+    controller->AggiungiTempoDiGioco(timerTempo, Modalita::Story);
+    controller->CaricaLivello(std::to_string(controller->GetNumeroLivello(controller->livelloDaCaricare.get())),
+                              Modalita::Story);
+  }
+}
+
+void ControllerLivello::ResettaScena() { SceneManager::Load(SceneManager::ActiveSceneName()); }
+
+void ControllerLivello::Cancella() {
+  if (EditorLivelli* editor = editorLivelli.Get()) editor->CancellaBloccoLivello(bloccoProva);
+}
+
+void ControllerLivello::Provaaa() { Debug::Log("OK"); }
+
+// ---- recording, environment assets ----
+
+void ControllerLivello::IniziaRegistrazione() {
+  if (ShareManager::IsCreato()) ShareManager::Instance()->IniziaRegistrazionePartita();
+}
+
+void ControllerLivello::FineRegistrazione() {
+  if (ShareManager::IsCreato()) clipRegistrata = ShareManager::Instance()->FineRegistrazionePartita();
+}
+
+void ControllerLivello::CaricaAssetAmbientazione(Ambientazione a) {
+  assetAmbientazioneCaricato = CaricaAssetAmbientazioneDaRisorse(a);
+}
+
+void ControllerLivello::CaricaAssetAmbientazioneSelezionata() { CaricaAssetAmbientazione(ambientazione); }
+
+void ControllerLivello::SvuotaAssetAmbientazione() { assetAmbientazioneCaricato.reset(); }
+
+void ControllerLivello::OggettiTunnelImpostati() {
+  EditorLivelli* editor = editorLivelli.Get();
+  if (!editor) return;
+  for (size_t i = 0; i < 3; ++i) oggettiTunnel[i] = editor->containerOggettiTunnel[i];
+  oggettoTunnelDaSuperare = oggettiTunnel[1];
+}
+
+// The arcade run's environment and block chaining live with the arcade run.
+void ControllerLivello::CambiaDescrizioneBloccoAmbientazioneArcade(bool) {}
+void ControllerLivello::CambiaAmbientazioneSuccessivaArcade() {}
+
+}  // namespace vc
