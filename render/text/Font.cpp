@@ -7,6 +7,7 @@
 #include <iterator>
 
 #include "engine/Log.h"
+#include "render/Texture.h"
 
 #define STBTT_STATIC
 #define STB_TRUETYPE_IMPLEMENTATION
@@ -272,6 +273,19 @@ float Font::Kerning(FontFace face, const Glyph& left, const Glyph& right) const 
   if (f.kerning.empty()) return 0;
   auto it = f.kerning.find(PairKey(left.index, right.index));
   return it == f.kerning.end() ? 0.0f : it->second;
+}
+
+const std::shared_ptr<Texture>& Font::AtlasTexture() const {
+  if (!texture_) {
+    texture_ = std::make_shared<Texture>(atlas_.Width(), atlas_.Height(), TextureFilter::Linear, TextureWrap::Clamp);
+    std::vector<uint8_t>& rgba = texture_->MutablePixels();
+    const std::vector<uint8_t>& field = atlas_.Pixels();
+    for (size_t i = 0; i < field.size(); ++i) {
+      rgba[4 * i + 0] = rgba[4 * i + 1] = rgba[4 * i + 2] = 255;
+      rgba[4 * i + 3] = field[i];
+    }
+  }
+  return texture_;
 }
 
 int Font::GlyphCount() const {

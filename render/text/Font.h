@@ -18,6 +18,8 @@
 
 namespace vc {
 
+class Texture;
+
 enum class FontFace : uint8_t { Regular = 0, Bold = 1 };
 
 struct Glyph {
@@ -66,6 +68,10 @@ class Font {
   bool HasBoldFace() const { return hasBold_; }
 
   const SdfAtlas& Atlas() const { return atlas_; }
+  // The atlas as a texture for the GPU (made on first use): white, with the
+  // distance field in alpha; texture row r holds atlas row r, so a glyph's
+  // v0..v1 address it directly. Shaders threshold alpha at 0.5.
+  const std::shared_ptr<Texture>& AtlasTexture() const;
   // The distance, in em, from the edge to where the field saturates.
   float SpreadEm() const { return static_cast<float>(settings_.spreadPixels) / settings_.pixelsPerEm; }
   int GlyphCount() const;
@@ -85,6 +91,7 @@ class Font {
   bool hasBold_ = false;
   float ascent_ = 0.8f, descent_ = -0.2f, lineGap_ = 0;
   DistanceField distanceField_;  // scratch, reused per glyph
+  mutable std::shared_ptr<Texture> texture_;
 };
 
 }  // namespace vc

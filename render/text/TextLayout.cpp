@@ -222,6 +222,7 @@ void TextLayout::Build(const Font& font, std::string_view text, const TextSettin
         q.color = style.hasColor ? Color(style.color.r, style.color.g, style.color.b,
                                          style.color.a * settings.color.a)
                                  : settings.color;
+        q.tagged = style.hasColor;
         out.quads.push_back(q);
       }
       pen += c.advance;

@@ -54,6 +54,7 @@ struct GlyphQuad {
   Vector2 corners[4];
   Vector2 uvMin, uvMax;
   Color color;
+  bool tagged = false;  // the colour came from a <color> tag
 };
 
 struct TextLine {
