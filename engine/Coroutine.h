@@ -19,3 +19,15 @@ using std::experimental::suspend_always;
 using std::experimental::suspend_never;
 }  // namespace vc::co
 #endif
+
+// Symmetric transfer (await_suspend returning the next handle) compiles to a
+// guaranteed tail call, which WebAssembly only has with its tail-call
+// feature, missing from many phones' browsers; without it routines resume
+// one another by plain calls (the nesting of awaited routines is shallow).
+#ifndef VC_CO_SYMMETRIC_TRANSFER
+#if defined(__wasm__) && !defined(__wasm_tail_call__)
+#define VC_CO_SYMMETRIC_TRANSFER 0
+#else
+#define VC_CO_SYMMETRIC_TRANSFER 1
+#endif
+#endif

@@ -7,6 +7,7 @@
 
 namespace vc {
 
+#if VC_CO_SYMMETRIC_TRANSFER
 co::coroutine_handle<> Routine::promise_type::FinalAwaiter::await_suspend(Handle h) noexcept {
   auto& p = h.promise();
   p.finished = true;
@@ -18,6 +19,21 @@ co::coroutine_handle<> Routine::promise_type::FinalAwaiter::await_suspend(Handle
   }
   return co::noop_coroutine();
 }
+#else
+void Routine::promise_type::FinalAwaiter::await_suspend(Handle h) noexcept {
+  auto& p = h.promise();
+  p.finished = true;
+  Handle parent = p.parent;
+  if (!parent) return;
+  auto& pp = parent.promise();
+  pp.child = {};
+  pp.wait = WaitKind::None;
+  // A child that ends while it is being started is picked up by its
+  // ChildAwaiter; otherwise the awaiting routine goes on at once. Resuming it
+  // may destroy this frame, so nothing here is touched afterwards.
+  if (!pp.startingChild) parent.resume();
+}
+#endif
 
 void Routine::promise_type::unhandled_exception() {
   try {
@@ -56,6 +72,7 @@ co::suspend_always Routine::promise_type::await_transform(WaitUntil w) {
   return {};
 }
 
+#if VC_CO_SYMMETRIC_TRANSFER
 co::coroutine_handle<> Routine::promise_type::ChildAwaiter::await_suspend(Handle parent) noexcept {
   Handle c = child.handle_;
   c.promise().parent = parent;
@@ -63,5 +80,17 @@ co::coroutine_handle<> Routine::promise_type::ChildAwaiter::await_suspend(Handle
   parent.promise().wait = WaitKind::None;
   return c;  // start the child now, as if called
 }
+#else
+bool Routine::promise_type::ChildAwaiter::await_suspend(Handle parent) noexcept {
+  Handle c = child.handle_;
+  c.promise().parent = parent;
+  parent.promise().child = c;
+  parent.promise().wait = WaitKind::None;
+  parent.promise().startingChild = true;
+  c.resume();  // start the child now, as if called
+  parent.promise().startingChild = false;
+  return !c.promise().finished;
+}
+#endif
 
 }  // namespace vc

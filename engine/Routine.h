@@ -45,12 +45,17 @@ class Routine {
     Handle parent;             // the routine awaiting this one
     Handle child;              // the routine this one awaits
     bool finished = false;
+    bool startingChild = false;  // inside ChildAwaiter::await_suspend (plain-call resumption only)
 
     Routine get_return_object() { return Routine(Handle::from_promise(*this)); }
     co::suspend_always initial_suspend() noexcept { return {}; }
     struct FinalAwaiter {
       bool await_ready() noexcept { return false; }
+#if VC_CO_SYMMETRIC_TRANSFER
       co::coroutine_handle<> await_suspend(Handle h) noexcept;
+#else
+      void await_suspend(Handle h) noexcept;
+#endif
       void await_resume() noexcept {}
     };
     FinalAwaiter final_suspend() noexcept { return {}; }
@@ -97,7 +102,11 @@ class Routine {
 struct Routine::promise_type::ChildAwaiter {
   Routine child;
   bool await_ready() noexcept { return !child.handle_ || child.handle_.done(); }
+#if VC_CO_SYMMETRIC_TRANSFER
   co::coroutine_handle<> await_suspend(Handle parent) noexcept;
+#else
+  bool await_suspend(Handle parent) noexcept;  // false: the child ended at once, go on
+#endif
   void await_resume() noexcept {}
 };
 inline Routine::promise_type::ChildAwaiter Routine::promise_type::await_transform(Routine&& child) {
