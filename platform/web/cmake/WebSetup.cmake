@@ -17,3 +17,5 @@ set(nlohmann_json_DIR ${CMAKE_CURRENT_LIST_DIR}/nlohmann_json CACHE PATH "" FORC
 # emcc's default (-fignore-exceptions) would abort on the first corrupt save.
 add_compile_options(-fexceptions)
 add_link_options(-fexceptions)
+# Floating-point to_chars/from_chars, missing from this libc++ (see the header).
+add_compile_options("SHELL:-include ${CMAKE_CURRENT_LIST_DIR}/CharconvFloat.h")

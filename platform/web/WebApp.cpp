@@ -1,0 +1,112 @@
+// The web build's entry: the page's canvas, WebGL2, input, audio, net and
+// storage are set up, the stored files are loaded from IndexedDB, and then
+// the browser's animation frame drives Engine::Frame. A tab in the
+// background gets no animation frames; when it comes back the first frame
+// is given one ordinary frame time, not the minutes it was away, and sound
+// is paused meanwhile.
+//
+// Page arguments (from the URL, see web/shell.html): --scene NAME,
+// --trace (console lines for touches that reach the input state and a
+// launch counter kept in storage; the browser test reads them).
+#include "app/Commands.h"
+#include "engine/Audio.h"
+#include "engine/Engine.h"
+#include "engine/FileSystem.h"
+#include "engine/Log.h"
+#include "engine/Net.h"
+#include "engine/Resources.h"
+#include "engine/SceneManager.h"
+#include "engine/Time.h"
+#include "platform/audio/OpenALAudioBackend.h"
+#include "platform/net/FetchNetBackend.h"
+#include "platform/web/WebCanvas.h"
+#include "platform/FrameClock.h"
+#include "platform/web/WebInput.h"
+#include "platform/web/WebStorage.h"
+#include "render/gl/GlApi.h"
+#include "scenes/Scenes.h"
+
+#include <emscripten.h>
+#include <emscripten/html5.h>
+
+#include <cstdio>
+#include <string>
+
+namespace vc {
+
+namespace {
+struct WebAppState {
+  std::string scene;
+  bool trace = false;
+  bool started = false;
+  FrameClock clock;
+};
+WebAppState g;
+
+void CountLaunch() {
+  std::string path = FileSystem::Join(FileSystem::DataPath(), "web-launches.txt");
+  int launches = 0;
+  if (FileSystem::FileExists(path)) {
+    if (auto text = FileSystem::ReadText(path)) launches = std::atoi(text->c_str());
+  }
+  ++launches;
+  FileSystem::WriteText(path, std::to_string(launches));
+  std::printf("STORAGE: launch %d persistent=%d\n", launches, WebStorage::Persistent() ? 1 : 0);
+}
+
+void StartGame() {
+  if (g.trace) CountLaunch();
+  RegisterAllScenes();
+  if (!g.scene.empty() && SceneManager::Has(g.scene)) SceneManager::Load(g.scene);
+  else if (SceneManager::Has("Menu")) SceneManager::Load("Menu");
+  else if (SceneManager::Has("Gioco")) SceneManager::Load("Gioco");
+  g.started = true;
+  std::printf("VERTICORA: started scene=%s canvas=%dx%d\n", SceneManager::ActiveSceneName().c_str(),
+              WebCanvas::Width(), WebCanvas::Height());
+  // The page hides its loading bar.
+  EM_ASM({ if (Module.vcStarted) Module.vcStarted(); });
+}
+
+void Frame() {
+  double dt = g.clock.Tick(emscripten_get_now() / 1000.0);
+  WebCanvas::UpdateSize();
+  if (!g.started) {
+    gl::fn.ClearColor(0.08f, 0.09f, 0.16f, 1);
+    gl::fn.Clear(GL_COLOR_BUFFER_BIT);
+    return;
+  }
+  Engine::Frame(dt);
+  WebInput::TraceFrame();
+}
+
+EM_BOOL OnVisibility(int, const EmscriptenVisibilityChangeEvent* e, void*) {
+  bool hidden = e->hidden != 0;
+  AudioListener::SetPaused(hidden);
+  if (!hidden) g.clock.Resume();
+  return EM_FALSE;
+}
+}  // namespace
+
+int RunWindow(const Args& args) {
+  for (size_t i = 0; i < args.size(); ++i) {
+    if (args[i] == "--trace") g.trace = true;
+    else if (args[i] == "--scene" && i + 1 < args.size()) g.scene = args[++i];
+  }
+  WebInput::SetTrace(g.trace);
+  Resources::SetContentDir("/content");
+  if (!WebCanvas::CreateContext("#canvas") || !gl::Load(&WebCanvas::GetProcAddress)) {
+    EM_ASM({ if (Module.vcFailed) Module.vcFailed('WebGL2 is not available in this browser.'); });
+    return 1;
+  }
+  Debug::Log("WebGL: " + WebCanvas::Renderer());
+  WebInput::Install("#canvas");
+  Audio::SetBackend(OpenALAudioBackend::Create());
+  Net::SetBackend(std::make_unique<FetchNetBackend>());
+  emscripten_set_visibilitychange_callback(nullptr, EM_FALSE, OnVisibility);
+  WebStorage::Mount(StartGame);
+  // Driven by requestAnimationFrame; main returns and the page keeps running.
+  emscripten_set_main_loop(Frame, 0, EM_FALSE);
+  return 0;
+}
+
+}  // namespace vc

@@ -1,0 +1,31 @@
+#include "platform/FrameClock.h"
+
+#include <gtest/gtest.h>
+
+#include <cmath>
+
+namespace vc {
+namespace {
+
+TEST(FrameClockTest, FrameTimesAreCappedAndAResumeIsOneOrdinaryFrame) {
+  FrameClock clock;
+  struct Step { double now; bool resume; double expected; };
+  const Step steps[] = {
+      {100.0, false, FrameClock::kResumeFrameSeconds},  // the first frame has no predecessor
+      {100.016, false, 0.016},
+      {100.016, false, 0.0},                            // a repeated timestamp
+      {100.5, false, FrameClock::kMaxFrameSeconds},     // a stutter
+      {100.4, false, 0.0},                              // a clock stepping back
+      {400.0, true, FrameClock::kResumeFrameSeconds},   // five minutes hidden
+      {400.02, false, 0.02},
+      {NAN, false, FrameClock::kResumeFrameSeconds},
+      {400.04, false, 0.02},                            // NaN left the clock alone
+  };
+  for (const Step& s : steps) {
+    if (s.resume) clock.Resume();
+    EXPECT_NEAR(clock.Tick(s.now), s.expected, 1e-9) << "at " << s.now;
+  }
+}
+
+}  // namespace
+}  // namespace vc
