@@ -23,6 +23,7 @@
 #include "platform/FrameClock.h"
 #include "platform/web/WebInput.h"
 #include "platform/web/WebStorage.h"
+#include "render/Renderer.h"
 #include "render/gl/GlApi.h"
 #include "scenes/Scenes.h"
 
@@ -57,9 +58,14 @@ void CountLaunch() {
 void StartGame() {
   if (g.trace) CountLaunch();
   RegisterAllScenes();
-  if (!g.scene.empty() && SceneManager::Has(g.scene)) SceneManager::Load(g.scene);
-  else if (SceneManager::Has("Menu")) SceneManager::Load("Menu");
-  else if (SceneManager::Has("Gioco")) SceneManager::Load("Gioco");
+  std::string scene = g.scene;
+  for (const char* s : {"Menu", "Gioco", "RenderDemo"})
+    if (scene.empty() && SceneManager::Has(s)) scene = s;
+  if (scene.empty() || !SceneManager::Load(scene)) {
+    Debug::LogError("Web: no scene to show" + (g.scene.empty() ? std::string() : " named \"" + g.scene + "\""));
+    EM_ASM({ if (Module.vcFailed) Module.vcFailed('The game has no scene to show.'); });
+    return;
+  }
   g.started = true;
   std::printf("VERTICORA: started scene=%s canvas=%dx%d\n", SceneManager::ActiveSceneName().c_str(),
               WebCanvas::Width(), WebCanvas::Height());
@@ -94,11 +100,12 @@ int RunWindow(const Args& args) {
   }
   WebInput::SetTrace(g.trace);
   Resources::SetContentDir("/content");
-  if (!WebCanvas::CreateContext("#canvas") || !gl::Load(&WebCanvas::GetProcAddress)) {
+  if (!WebCanvas::CreateContext("#canvas") || !Renderer::Initialize(&WebCanvas::GetProcAddress)) {
     EM_ASM({ if (Module.vcFailed) Module.vcFailed('WebGL2 is not available in this browser.'); });
     return 1;
   }
-  Debug::Log("WebGL: " + WebCanvas::Renderer());
+  Debug::Log("WebGL: " + WebCanvas::GlRendererName());
+  Renderer::InstallRenderHook();
   WebInput::Install("#canvas");
   Audio::SetBackend(OpenALAudioBackend::Create());
   Net::SetBackend(std::make_unique<FetchNetBackend>());

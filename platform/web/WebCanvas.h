@@ -21,7 +21,7 @@ class WebCanvas {
   static bool UpdateSize();
   static int Width();   // pixels
   static int Height();  // pixels
-  static const std::string& Renderer();  // GL_RENDERER of the context, for the log
+  static const std::string& GlRendererName();  // GL_RENDERER of the context, for the log
 };
 
 }  // namespace vc

@@ -129,7 +129,6 @@ void WebInput::SetCanvasMetrics(int pixelWidth, int pixelHeight, double cssWidth
   g_pixelH = pixelHeight > 0 ? pixelHeight : 1;
   g_cssW = cssWidth > 0 ? cssWidth : 1;
   g_cssH = cssHeight > 0 ? cssHeight : 1;
-  Input::SetScreenSize(g_pixelW, g_pixelH);
 }
 
 Vector2 WebInput::CssToPixel(double cssX, double cssY) {
