@@ -38,10 +38,12 @@ void Time::Reset() { g = TimeState{}; }
 void Time::BeginFrame(double realDelta) {
   if (!(realDelta >= 0)) realDelta = 0;  // also rejects NaN
   g.realtime += realDelta;
-  g.unscaledDeltaTime = static_cast<float>(std::min<double>(realDelta, g.maximumDeltaTime));
-  g.deltaTime = g.unscaledDeltaTime * g.timeScale;
-  g.unscaledTime += g.unscaledDeltaTime;
-  g.time += g.deltaTime;
+  // Clocks add in double so long runs do not drift; the per-frame deltas are floats.
+  double capped = std::min<double>(realDelta, g.maximumDeltaTime);
+  g.unscaledDeltaTime = static_cast<float>(capped);
+  g.deltaTime = static_cast<float>(capped * g.timeScale);
+  g.unscaledTime += capped;
+  g.time += capped * g.timeScale;
   ++g.frameCount;
 }
 

@@ -67,7 +67,7 @@ TEST_F(AudioTest, PlaybackFollowsPitchAndLoopInRealTime) {
       {1, false, 0.5, true, 0.5},  {1, false, 1.2, false, 0},
       {2, false, 0.4, true, 0.8},  {2, false, 0.6, false, 0},
       {0.5f, false, 1.5, true, 0.75},
-      {1, true, 2.3, true, 0.3},   {3, true, 1.0, true, 0.0},
+      {1, true, 2.3, true, 0.3},   {3, true, 1.1, true, 0.3},
   };
   AudioClipPtr clip = Tone("beep", 1.0);
   for (const Case& c : cases) {

@@ -1,0 +1,162 @@
+// The headless runner: the game's frame loop with no window and no GL, at a
+// fixed step, optionally driven by a scripted input file, ending with a JSON
+// report. Used by tests, bots and benchmarks.
+#include "app/Commands.h"
+#include "app/InputScript.h"
+#include "engine/Engine.h"
+#include "engine/Input.h"
+#include "engine/Json.h"
+#include "engine/Log.h"
+#include "engine/Random.h"
+#include "engine/RunReport.h"
+#include "engine/SceneManager.h"
+#include "engine/Time.h"
+#include "scenes/Scenes.h"
+
+#include <charconv>
+#include <chrono>
+#include <cmath>
+#include <cstdio>
+#include <fstream>
+#include <optional>
+#include <sstream>
+
+namespace vc {
+namespace {
+
+struct HeadlessOptions {
+  std::string scene;
+  long long frames = -1;
+  double seconds = -1;
+  double dt = 1.0 / 60.0;
+  uint32_t seed = 0;
+  std::string inputFile;
+  std::string reportFile;
+};
+
+int Usage(const std::string& message) {
+  std::fprintf(stderr, "verticora --headless: %s\n", message.c_str());
+  std::fprintf(stderr,
+               "usage: verticora --headless [--scene NAME] [--frames N | --seconds S] [--dt SECONDS]\n"
+               "                 [--seed N] [--input FILE] [--report FILE|-]\n");
+  return 2;
+}
+
+template <typename T>
+bool ParseNumber(const std::string& text, T& out) {
+  if constexpr (std::is_floating_point_v<T>) {
+    char* end = nullptr;
+    double v = std::strtod(text.c_str(), &end);
+    if (text.empty() || *end != '\0' || !std::isfinite(v)) return false;
+    out = static_cast<T>(v);
+    return true;
+  } else {
+    auto [p, ec] = std::from_chars(text.data(), text.data() + text.size(), out);
+    return ec == std::errc() && p == text.data() + text.size();
+  }
+}
+
+// Flags that take a value; any other flag is unknown. Later subsystems add
+// their own flags here (level, mode, bot).
+std::optional<int> ParseOptions(const Args& args, HeadlessOptions& o) {
+  for (size_t i = 0; i < args.size(); ++i) {
+    const std::string& a = args[i];
+    if (a == "--headless") continue;
+    auto value = [&](std::string& out) -> bool {
+      if (i + 1 >= args.size()) return false;
+      out = args[++i];
+      return true;
+    };
+    std::string v;
+    if (a == "--scene") {
+      if (!value(o.scene)) return Usage("--scene needs a name");
+    } else if (a == "--frames") {
+      if (!value(v) || !ParseNumber(v, o.frames) || o.frames < 0) return Usage("--frames needs a whole number >= 0");
+    } else if (a == "--seconds") {
+      if (!value(v) || !ParseNumber(v, o.seconds) || o.seconds < 0) return Usage("--seconds needs a number >= 0");
+    } else if (a == "--dt") {
+      if (!value(v) || !ParseNumber(v, o.dt) || o.dt <= 0 || o.dt > 1) return Usage("--dt needs seconds in (0, 1]");
+    } else if (a == "--seed") {
+      if (!value(v) || !ParseNumber(v, o.seed)) return Usage("--seed needs a whole number in [0, 4294967295]");
+    } else if (a == "--input") {
+      if (!value(o.inputFile)) return Usage("--input needs a file");
+    } else if (a == "--report") {
+      if (!value(o.reportFile)) return Usage("--report needs a file or -");
+    } else {
+      return Usage("unknown option " + a);
+    }
+  }
+  if (o.frames >= 0 && o.seconds >= 0) return Usage("give --frames or --seconds, not both");
+  if (o.frames < 0 && o.seconds < 0) o.frames = 600;
+  if (o.seconds >= 0) o.frames = static_cast<long long>(std::ceil(o.seconds / o.dt - 1e-9));
+  return std::nullopt;
+}
+
+bool ReadFile(const std::string& path, std::string& out) {
+  std::ifstream in(path, std::ios::binary);
+  if (!in) return false;
+  std::ostringstream ss;
+  ss << in.rdbuf();
+  out = ss.str();
+  return true;
+}
+
+}  // namespace
+
+int RunHeadless(const Args& args) {
+  HeadlessOptions o;
+  if (auto status = ParseOptions(args, o)) return *status;
+
+  std::optional<InputScript> script;
+  if (!o.inputFile.empty()) {
+    std::string text, error;
+    if (!ReadFile(o.inputFile, text)) return Usage("cannot read input file " + o.inputFile);
+    script = InputScript::Parse(text, error);
+    if (!script) return Usage("bad input file " + o.inputFile + ": " + error);
+  }
+
+  Random::Seed(o.seed);
+  RegisterAllScenes();
+  if (!o.scene.empty()) {
+    if (!SceneManager::Has(o.scene)) return Usage("no scene named " + o.scene);
+    SceneManager::Load(o.scene);
+  } else if (SceneManager::Has("Gioco")) {
+    SceneManager::Load("Gioco");
+  }
+
+  const int width = Input::ScreenWidth(), height = Input::ScreenHeight();
+  auto wallStart = std::chrono::steady_clock::now();
+  for (long long f = 0; f < o.frames; ++f) {
+    // Events stamped up to the end of this frame reach it.
+    if (script) script->FeedUntil(static_cast<double>(f + 1) * o.dt, width, height);
+    Engine::Frame(o.dt);
+  }
+  double wall = std::chrono::duration<double>(std::chrono::steady_clock::now() - wallStart).count();
+
+  Json report = Json::object();
+  report["scene"] = SceneManager::ActiveSceneName();
+  report["seed"] = o.seed;
+  report["dt"] = o.dt;
+  report["frames"] = Time::FrameCount();
+  report["gameTime"] = Time::GetTime();
+  report["realTime"] = Time::RealtimeSinceStartup();
+  report["wallSeconds"] = wall;
+  report["objects"] = Engine::ObjectCount();
+  report["inputEvents"] = script ? script->Fed() : 0;
+  RunReport::Fill(report);
+  std::string text = DumpJson(report) + "\n";
+  if (o.reportFile == "-") {
+    std::fwrite(text.data(), 1, text.size(), stdout);
+  } else if (!o.reportFile.empty()) {
+    std::ofstream out(o.reportFile, std::ios::binary);
+    out << text;
+    if (!out) {
+      std::fprintf(stderr, "verticora --headless: cannot write report %s\n", o.reportFile.c_str());
+      return 1;
+    }
+  }
+  Engine::ResetForTests();
+  return 0;
+}
+
+}  // namespace vc

@@ -1,0 +1,26 @@
+// verticora: the game in a window (default), or one of its tools:
+//   --headless …            the frame loop without window or GL (tests, bots, benchmarks)
+//   --generate-block FILE   one generated ladder block as JSON
+#include "app/Commands.h"
+
+#include <cstdio>
+#include <string>
+
+int main(int argc, char** argv) {
+  vc::Args args(argv + 1, argv + argc);
+  for (const std::string& a : args) {
+    if (a == "--help" || a == "-h") {
+      std::printf(
+          "usage: verticora [options]            play in a window\n"
+          "       verticora --headless [--scene NAME] [--frames N | --seconds S] [--dt SECONDS]\n"
+          "                 [--seed N] [--input FILE] [--report FILE|-]\n"
+          "       verticora --generate-block FILE [--start P] [--seed N]\n");
+      return 0;
+    }
+  }
+  for (const std::string& a : args) {
+    if (a == "--headless") return vc::RunHeadless(args);
+    if (a == "--generate-block") return vc::RunGenerateBlock(args);
+  }
+  return vc::RunWindow(args);
+}

@@ -1,0 +1,46 @@
+#!/usr/bin/env bash
+# The verticora command line: exit statuses, the headless report, scripted input.
+set -u
+bin=$1
+tmp=$(mktemp -d)
+trap 'rm -rf "$tmp"' EXIT
+fail=0
+check() {  # check NAME EXPECTED_STATUS ARGS...
+  local name=$1 want=$2; shift 2
+  "$bin" "$@" >"$tmp/out" 2>"$tmp/err"
+  local got=$?
+  if [ "$got" != "$want" ]; then
+    echo "FAIL $name: status $got, expected $want"; cat "$tmp/err"; fail=1
+  else
+    echo "ok   $name"
+  fi
+}
+expect_out() {  # expect_out NAME PATTERN
+  if ! grep -Eq "$2" "$tmp/out"; then echo "FAIL $1: output lacks /$2/"; cat "$tmp/out"; fail=1; fi
+}
+expect_err() {
+  if ! grep -Eq "$2" "$tmp/err"; then echo "FAIL $1: stderr lacks /$2/"; cat "$tmp/err"; fail=1; fi
+}
+
+check "600 frames report" 0 --headless --frames 600 --report -
+expect_out "600 frames report" '"frames": 600'
+expect_out "600 frames report" '"gameTime": 10\.0'
+expect_out "600 frames report" '"realTime": 10\.0'
+
+check "seconds and dt" 0 --headless --seconds 1 --dt 0.02 --report -
+expect_out "seconds and dt" '"frames": 50'
+
+check "unknown flag" 2 --headless --frobnicate
+expect_err "unknown flag" 'unknown option --frobnicate'
+check "bad frames" 2 --headless --frames -3
+check "frames and seconds" 2 --headless --frames 3 --seconds 1
+check "missing input file" 2 --headless --input "$tmp/none.json"
+echo '[{"t": 0.1, "type": "down", "x": 2, "y": 0.5}]' >"$tmp/bad.json"
+check "out-of-range input" 2 --headless --input "$tmp/bad.json"
+expect_err "out-of-range input" 'normalised'
+echo '{"t": 1}' >"$tmp/notlist.json"
+check "input not a list" 2 --headless --input "$tmp/notlist.json"
+echo '[{"t":0.1,"type":"down","finger":0,"x":0.5,"y":0.5},{"t":0.1,"type":"up","finger":0,"x":0.5,"y":0.5},{"t":0.2,"type":"key","key":"space"}]' >"$tmp/ok.json"
+check "good input" 0 --headless --frames 30 --input "$tmp/ok.json" --report "$tmp/report.json"
+if ! grep -q '"inputEvents": 3' "$tmp/report.json"; then echo "FAIL good input: report lacks inputEvents 3"; cat "$tmp/report.json"; fail=1; fi
+exit $fail
