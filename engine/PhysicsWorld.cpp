@@ -11,6 +11,8 @@ namespace vc {
 namespace {
 constexpr float kMaxBucketValue = 1e8f;  // keeps floor(y / height) inside int
 
+constexpr int64_t kMaxSlabs = 1 << 18;  // 2.6 million units of height
+
 int BucketOf(float y) {
   return static_cast<int>(std::clamp(std::floor(y / Physics::kBucketHeight), -kMaxBucketValue, kMaxBucketValue));
 }
@@ -169,7 +171,10 @@ void PhysicsWorld::Refresh(int index) {
   if (!oversize) {
     lo = BucketOf(e.bounds.min.y);
     hi = BucketOf(e.bounds.max.y);
-    oversize = hi - lo + 1 > Physics::kMaxBucketSpan;
+    // Too tall, or so far from the rest that the slab array would balloon.
+    const int from = buckets_.empty() ? lo : std::min(lo, minBucket_);
+    const int to = buckets_.empty() ? hi : std::max(hi, maxBucket_);
+    oversize = hi - lo + 1 > Physics::kMaxBucketSpan || int64_t(to) - from >= kMaxSlabs;
   }
   if (oversize == e.oversize && (oversize || (lo == e.lo && hi == e.hi))) return;
   Unlist(index);
@@ -185,8 +190,7 @@ void PhysicsWorld::Unlist(int index) {
     EraseValue(oversize_, index);
   } else {
     for (int b = e.lo; b <= e.hi; ++b) {
-      auto it = buckets_.find(b);
-      if (it != buckets_.end()) EraseValue(it->second, index);
+      if (std::vector<int>* bucket = Bucket(b)) EraseValue(*bucket, index);
     }
   }
   e.oversize = false;
@@ -201,13 +205,19 @@ void PhysicsWorld::List(int index) {
     return;
   }
   if (e.hi < e.lo) return;
-  if (maxBucket_ < minBucket_) {
+  if (buckets_.empty()) {
     minBucket_ = e.lo;
+    maxBucket_ = e.lo - 1;
+  }
+  if (e.lo < minBucket_) {
+    buckets_.insert(buckets_.begin(), static_cast<size_t>(minBucket_ - e.lo), {});
+    minBucket_ = e.lo;
+  }
+  if (e.hi > maxBucket_) {
+    buckets_.resize(static_cast<size_t>(e.hi - minBucket_ + 1));
     maxBucket_ = e.hi;
   }
-  minBucket_ = std::min(minBucket_, e.lo);
-  maxBucket_ = std::max(maxBucket_, e.hi);
-  for (int b = e.lo; b <= e.hi; ++b) buckets_[b].push_back(index);
+  for (int b = e.lo; b <= e.hi; ++b) Bucket(b)->push_back(index);
 }
 
 template <typename F>
@@ -224,11 +234,14 @@ void PhysicsWorld::ForEachCandidate(float minY, float maxY, F&& visit) {
   if (!std::isfinite(minY) || !std::isfinite(maxY)) return;
   int lo = std::max(BucketOf(minY), minBucket_), hi = std::min(BucketOf(maxY), maxBucket_);
   for (int b = lo; b <= hi; ++b) {
-    auto it = buckets_.find(b);
-    if (it == buckets_.end()) continue;
-    for (int index : it->second)
+    for (int index : *Bucket(b))
       if (!once(index)) return;
   }
+}
+
+std::vector<int>* PhysicsWorld::Bucket(int b) {
+  if (b < minBucket_ || b > maxBucket_) return nullptr;
+  return &buckets_[static_cast<size_t>(b - minBucket_)];
 }
 
 bool PhysicsWorld::Accepts(const Entry& e, int layerMask, QueryTriggers triggers) const {
@@ -248,7 +261,8 @@ int PhysicsWorld::OverlapSphere(const Vector3& center, float radius, Collider** 
   const Bounds box{center - Vector3(radius), center + Vector3(radius)};
   int found = 0;
   ForEachCandidate(box.min.y, box.max.y, [&](int, Entry& e) {
-    if (Accepts(e, layerMask, triggers) && e.bounds.Intersects(box) && Overlaps(sphere, e.shape))
+    // Bounds first: they sit in the entry, the filters need the collider's memory.
+    if (e.bounds.Intersects(box) && Accepts(e, layerMask, triggers) && Overlaps(sphere, e.shape))
       results[found++] = e.collider;
     return found < maxResults;
   });
@@ -293,10 +307,9 @@ bool PhysicsWorld::Raycast(const Vector3& origin, const Vector3& direction, floa
       last = std::max(last, minBucket_);
     }
     for (; step > 0 ? b <= last : b >= last; b += step) {
-      auto it = buckets_.find(b);
-      if (it != buckets_.end()) {
+      {
         ++stamp_;  // a fresh stamp per slab is fine: a repeat can't beat its own hit
-        for (int index : it->second) {
+        for (int index : *Bucket(b)) {
           Entry& e = entries_[static_cast<size_t>(index)];
           if (e.stamp != stamp_) {
             e.stamp = stamp_;

@@ -10,7 +10,6 @@
 #include "engine/Physics.h"
 
 #include <cstdint>
-#include <unordered_map>
 #include <vector>
 
 namespace vc {
@@ -63,6 +62,7 @@ class PhysicsWorld {
   void Refresh(int index);
   void Unlist(int index);
   void List(int index);
+  std::vector<int>* Bucket(int b);  // null outside the covered slabs
   bool Accepts(const Entry& e, int layerMask, QueryTriggers triggers) const;
   int WatchTransform(Transform* t, int entry);
   void UnwatchTransform(int watch, int entry);
@@ -74,13 +74,13 @@ class PhysicsWorld {
   std::vector<int> freeEntries_;
   std::vector<WatchedTransform> watches_;
   std::vector<int> freeWatches_;
-  std::unordered_map<int, std::vector<int>> buckets_;
+  std::vector<std::vector<int>> buckets_;  // slab minBucket_ + i, dense
   std::vector<int> oversize_;
   std::vector<int> queue_;
   std::vector<int> triggers_;
   std::vector<uint64_t> contacts_, nextContacts_;  // sorted pair keys of entry indices
   std::vector<Contact> enters_, exits_;
-  int minBucket_ = 0, maxBucket_ = -1;  // every bucket ever used lies in this range
+  int minBucket_ = 0, maxBucket_ = -1;  // the slabs buckets_ covers
   int count_ = 0;
   uint32_t stamp_ = 0;
   bool hookInstalled_ = false;
