@@ -5,6 +5,7 @@
 #include "render/ui/CanvasGroup.h"
 #include "render/ui/RectMask.h"
 #include "render/ui/RectTransform.h"
+#include "render/ui/UiRenderer.h"
 
 #include <algorithm>
 #include <cmath>
@@ -102,6 +103,7 @@ void Canvas::CollectAll(std::vector<CanvasItem>& items) {
 
 void Canvas::Awake() {
   sequence_ = g_nextSequence++;
+  UiRenderer::Install();
   UpdateLayout();
 }
 

@@ -94,7 +94,7 @@ void Text::Populate(UiMesh& mesh, const UiDrawState& state) {
   const TextLayoutResult& layout = Layout();
   const Font* font = laidOutFont_;
   if (!font || layout.quads.empty()) return;
-  const Texture* atlas = font->AtlasTexture().get();
+  Texture* atlas = font->AtlasTexture().get();
   const Color tint = TintedColor(state);
   // Outline width in distance-field units: the field spans ±SpreadEm around the edge.
   const float outline = std::min(outlineWidth_ / font->SpreadEm(), 0.95f) * 0.5f;

@@ -15,8 +15,8 @@ Canvas* UiGraphic::GetCanvas() const { return GetComponentInParent<Canvas>(); }
 bool UiGraphic::HitTestLocal(Vector2 local) const { return GetRectTransform()->Rect().Contains(local); }
 
 void UiGraphic::EmitQuad(UiMesh& mesh, const Vector2 (&local)[4], const Vector2 (&uv)[4], const Color& color,
-                         const Vector4& params, const Vector4& extra, const UiDrawState& state, const Texture* image,
-                         const Texture* atlas) const {
+                         const Vector4& params, const Vector4& extra, const UiDrawState& state, Texture* image,
+                         Texture* atlas) const {
   const Matrix4& m = GetTransform()->LocalToWorldMatrix();
   const uint32_t packed = UiMesh::PackColor(color);
   UiVertex v[4];

@@ -40,8 +40,8 @@ class UiGraphic : public Component, public Graphic {
   // Transforms local corners (lower-left, upper-left, upper-right, lower-right)
   // to the screen and adds the quad.
   void EmitQuad(UiMesh& mesh, const Vector2 (&local)[4], const Vector2 (&uv)[4], const Color& color,
-                const Vector4& params, const Vector4& extra, const UiDrawState& state, const Texture* image,
-                const Texture* atlas) const;
+                const Vector4& params, const Vector4& extra, const UiDrawState& state, Texture* image,
+                Texture* atlas) const;
   Color TintedColor(const UiDrawState& state) const { return {color_.r, color_.g, color_.b, color_.a * state.alpha}; }
 
  private:

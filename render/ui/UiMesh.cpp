@@ -11,7 +11,7 @@ void UiMesh::Clear() {
   batches_.clear();
 }
 
-void UiMesh::AddQuad(const UiVertex (&corners)[4], const Texture* image, const Texture* atlas) {
+void UiMesh::AddQuad(const UiVertex (&corners)[4], Texture* image, Texture* atlas) {
   const bool fits = !batches_.empty() && (!image || !batches_.back().image || batches_.back().image == image) &&
                     (!atlas || !batches_.back().atlas || batches_.back().atlas == atlas);
   if (!fits) batches_.push_back({nullptr, nullptr, static_cast<int>(indices_.size()), 0});

@@ -34,8 +34,8 @@ struct UiVertex {
 };
 
 struct UiBatch {
-  const Texture* image = nullptr;  // null: none needed (or white)
-  const Texture* atlas = nullptr;  // null: none needed
+  Texture* image = nullptr;  // null: none needed (or white)
+  Texture* atlas = nullptr;  // null: none needed
   int firstIndex = 0;
   int indexCount = 0;
 };
@@ -46,7 +46,7 @@ class UiMesh {
 
   void Clear();
   // Corners in order lower-left, upper-left, upper-right, lower-right.
-  void AddQuad(const UiVertex (&corners)[4], const Texture* image, const Texture* atlas);
+  void AddQuad(const UiVertex (&corners)[4], Texture* image, Texture* atlas);
 
   const std::vector<UiVertex>& Vertices() const { return vertices_; }
   const std::vector<uint32_t>& Indices() const { return indices_; }
