@@ -4,6 +4,11 @@
 
 namespace vc {
 
+const std::array<std::string, 4>& ElementoGrafico::NomiColoreComuni() {
+  static const std::array<std::string, 4> nomi = {"_BaseColor", "_Color", "_TintColor", "_Colore"};
+  return nomi;
+}
+
 ElementoGrafico::ElementoGrafico(Graphic* componente) { Avvolgi(componente); }
 
 ElementoGrafico::ElementoGrafico(GameObject* go, bool mostraLog) {
@@ -97,7 +102,7 @@ void ElementoGrafico::SetAlpha(float alpha, bool usaSharedMaterial) {
 
 Color ElementoGrafico::GetColoreMateriale(const MaterialProperties& m, const std::string& nome) {
   if (!nome.empty()) return m.HasProperty(nome) ? m.GetColor(nome) : Color::White();
-  for (const char* n : kNomiColoreComuni)
+  for (const std::string& n : NomiColoreComuni())
     if (m.HasProperty(n)) return m.GetColor(n);
   return Color::White();
 }
@@ -107,7 +112,7 @@ void ElementoGrafico::SetColoreMateriale(MaterialProperties& m, const Color& col
     if (m.HasProperty(nome)) m.SetColor(nome, colore);
     return;
   }
-  for (const char* n : kNomiColoreComuni)
+  for (const std::string& n : NomiColoreComuni())
     if (m.HasProperty(n)) m.SetColor(n, colore);
 }
 
@@ -117,7 +122,7 @@ float ElementoGrafico::GetAlphaMateriale(const MaterialProperties& m, const std:
     Debug::LogWarning("GetAlpha: Non trovo proprietà sul material: " + nome);
     return 1;
   }
-  for (const char* n : kNomiColoreComuni)
+  for (const std::string& n : NomiColoreComuni())
     if (m.HasProperty(n)) return m.GetColor(n).a;
   Debug::LogWarning("GetAlpha: Non trovo proprietà sul material");
   return 1;
@@ -133,7 +138,7 @@ void ElementoGrafico::SetAlphaMateriale(MaterialProperties& m, float alpha, cons
     if (m.HasProperty(nome)) scrivi(nome);
     return;
   }
-  for (const char* n : kNomiColoreComuni)
+  for (const std::string& n : NomiColoreComuni())
     if (m.HasProperty(n)) scrivi(n);
 }
 

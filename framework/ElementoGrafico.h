@@ -24,7 +24,8 @@ using MaterialePtr = std::shared_ptr<MaterialProperties>;
 
 class ElementoGrafico {
  public:
-  static constexpr std::array<const char*, 4> kNomiColoreComuni = {"_BaseColor", "_Color", "_TintColor", "_Colore"};
+  // "_BaseColor", "_Color", "_TintColor", "_Colore", in that order.
+  static const std::array<std::string, 4>& NomiColoreComuni();
 
   ElementoGrafico() = default;
   // Wraps this component (a Graphic that is also a Component).

@@ -10,6 +10,7 @@ namespace vc {
 
 namespace {
 constexpr uint64_t kSenzaOggetto = ~uint64_t{0};
+constexpr size_t kAnticipo = 8;  // tweens ahead of the walk to prefetch
 
 // Keeps the list's layout (no compaction) while a loop runs callbacks.
 struct GuardiaCammino {
@@ -64,6 +65,13 @@ void OrvelTween::Cammina(bool fisica, float dt, float dtReale) {
   {
     GuardiaCammino guardia(inCammino_);
     for (size_t i = 0; i < lista_.size(); ++i) {
+      // Large lists outgrow the caches: ask for a later tween's hot lines now.
+      if (i + kAnticipo < lista_.size()) {
+        if (const Tween* p = lista_[i + kAnticipo].get()) {
+          __builtin_prefetch(p);
+          __builtin_prefetch(reinterpret_cast<const char*>(p) + 64);
+        }
+      }
       Tween* t = lista_[i].get();
       if (t && t->runOnFixedUpdate == fisica) t->Avanza(dt, dtReale);
     }

@@ -31,7 +31,7 @@ Quaternion SlerpUnclamped(const Quaternion& a, const Quaternion& b, float e) {
 }  // namespace
 
 Tween::Tween(TipoTween tipo, GameObject* go, float durata)
-    : tipoTween(tipo), oggetto(go), tempo(durata), tempoCreazione(static_cast<float>(Time::GetTime())) {
+    : tipoTween(tipo), tempo(durata), oggetto(go), tempoCreazione(static_cast<float>(Time::GetTime())) {
   senzaOggetto_ = go == nullptr;
 }
 
@@ -218,10 +218,11 @@ void Tween::Avanza(float dtGioco, float dtReale) {
     if (!IsRegistrato()) return;
     completato = true;
   }
-  if (eventoOnStart && !eventoOnStartInvocato) {
+  if (!eventoOnStartInvocato && eventoOnStart) {
     eventoOnStartInvocato = true;
     eventoOnStart();
-    if (!IsRegistrato()) return;
+    // The callback may have removed this tween or deleted its object outright.
+    if (!IsRegistrato() || !oggetto.Get()) return;
   }
 
   if (completato) {  // the final value went out on the previous advance
@@ -251,7 +252,8 @@ bool Tween::Inizializza() {
   }
   fixedDeltaTime = Time::FixedDeltaTime();
   GameObject* go = oggetto.Get();
-  transform.Reset(go ? go->GetTransform() : nullptr);
+  transform_ = go ? go->GetTransform() : nullptr;
+  transform.Reset(transform_);
   CatturaElementi();
   CatturaInizio();
   inizializzato = true;
@@ -462,7 +464,7 @@ void Tween::Applica(float e) {
       valoreVector3Tweening = curvaBezierMovimento && tipoTween == TipoTween::Muovi
                                   ? curvaBezierMovimento->GetPosizione(e)
                                   : LerpUnclamped(valoreVector3Iniziale, valoreVector3DaRaggiungere, e);
-      if (Transform* t = transform.Get()) {
+      if (Transform* t = transform_) {
         if (localCoordinate) {
           t->SetLocalPosition(valoreVector3Tweening);
         } else {
@@ -474,11 +476,11 @@ void Tween::Applica(float e) {
     case TipoTween::Scala:
     case TipoTween::Punch:
       valoreVector3Tweening = LerpUnclamped(valoreVector3Iniziale, valoreVector3DaRaggiungere, e);
-      if (Transform* t = transform.Get()) t->SetLocalScale(valoreVector3Tweening);
+      if (Transform* t = transform_) t->SetLocalScale(valoreVector3Tweening);
       break;
     case TipoTween::Ruota:
       valoreQuaternioneTweening = SlerpUnclamped(valoreQuaternioneIniziale, valoreQuaternioneDaRaggiungere, e);
-      if (Transform* t = transform.Get()) {
+      if (Transform* t = transform_) {
         if (localCoordinate) {
           t->SetLocalRotation(valoreQuaternioneTweening);
         } else {

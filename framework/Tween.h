@@ -107,61 +107,70 @@ class Tween : public std::enable_shared_from_this<Tween> {
   void Avanza(float deltaTime, float unscaledDeltaTime);
 
   // ---- record ----
-  int id = 0;
+  // Laid out hot first: what every advance reads sits in the first cache
+  // lines, the start-step and per-kind data after it.
+ private:
+  Transform* transform_ = nullptr;  // the object's transform, valid while the object lives
+  int indice_ = -1;                 // position in the manager's list; -1 when not registered
+
+ public:
   TipoTween tipoTween = TipoTween::Default;
-  Ref<GameObject> oggetto;
-  Ref<Transform> transform;
-  float tempo = 0;           // seconds (DelayedCall: the delay)
-  float tempoCreazione = 0;  // game clock at creation, seconds
-  std::shared_ptr<CurvaBezier> curvaBezierMovimento;
+  bool prontoPerEssereEliminato = false;
+  bool inPausa = false;
+  bool inizializzato = false;
+  bool completato = false;
+  bool runOnFixedUpdate = false;
+  bool usaUnscaledTimeScale = false;
+  bool eventoOnStartInvocato = false;
+  bool localCoordinate = false;
   bool muoviX = false, muoviY = false, muoviZ = false;
+  bool nonCancellabile = false;
+  bool eliminaOnComplete = true;
+  bool hasSetFrom = false;
+  bool cancellaTweenDelloStessoTipo = false;
+  bool isAdditivo = false;
+  bool ignoraSeIsTweening = false;
+  bool usaSharedMaterial = false;
+  bool agisceSuiChildren = false;
+  float tempo = 0;                 // seconds (DelayedCall: the delay)
+  float delay = 0;                 // seconds
+  float delayTrascorso = 0;        // seconds
+  float percentualeProgresso = 0;  // raw progress 0..1
+  float fixedDeltaTime = 0;        // seconds, read at start
+  float deltaTime = 0;             // seconds used by the last advance
+  Ref<GameObject> oggetto;
+  CurvaPtr curvaAnimazione;  // none: linear
   Vector3 valoreVector3Iniziale{0}, valoreVector3Tweening{0}, valoreVector3DaRaggiungere{0};
-  Vector2 valoreVector2Iniziale{0}, valoreVector2Tweening{0}, valoreVector2DaRaggiungere{0};
   float valoreFloatIniziale = 0, valoreFloatTweening = 0, valoreFloatDaRaggiungere = 0;
-  std::vector<float> listaValoriFloatIniziali, listaValoriFloatTweening;
-  std::vector<std::vector<float>> listaValoriFloatInizialiChildren, listaValoriFloatTweeningChildren;
   Quaternion valoreQuaternioneIniziale{1, 0, 0, 0}, valoreQuaternioneTweening{1, 0, 0, 0},
       valoreQuaternioneDaRaggiungere{1, 0, 0, 0};
   Color valoreColoreIniziale, valoreColoreTweening, valoreColoreDaRaggiungere;
-  std::vector<Color> listaValoriColoriIniziali, listaValoriColoriTweening;
-  std::vector<std::vector<Color>> listaValoriColoriInizialiChildren, listaValoriColoriTweeningChildren;
+  Vector2 valoreVector2Iniziale{0}, valoreVector2Tweening{0}, valoreVector2DaRaggiungere{0};
+  Azione eventoOnStart, eventoOnUpdate;
+  std::function<void(float)> eventoOnUpdateFloat;
+  std::function<void(Vector3)> eventoOnUpdateVector3;
+  std::function<void(Vector2)> eventoOnUpdateVector2;
+  std::function<void(Color)> eventoOnUpdateColor;
+  Azione eventoOnComplete, eventoOnCancel;
+  Azione delayedCall;
+
+  int id = 0;
+  float tempoCreazione = 0;  // game clock at creation, seconds
+  Ref<Transform> transform;
+  std::shared_ptr<CurvaBezier> curvaBezierMovimento;
   ElementoGrafico elementoGrafico;
   MaterialePtr myMaterial;
   std::string nomeProprietaColore;  // empty: the common colour names
-  std::vector<ElementoGrafico> listaElementiGraficiChildren;
   Ref<AudioSource> audioSource;
-  Azione delayedCall;
-  bool nonCancellabile = false;
-  bool eliminaOnComplete = true;
-  float delay = 0;  // seconds
-  CurvaPtr curvaAnimazione;  // none: linear
-  bool usaUnscaledTimeScale = false;
-  Azione eventoOnStart, eventoOnComplete, eventoOnUpdate, eventoOnCancel;
-  std::function<void(float)> eventoOnUpdateFloat;
-  std::function<void(Vector2)> eventoOnUpdateVector2;
-  std::function<void(Vector3)> eventoOnUpdateVector3;
-  std::function<void(Color)> eventoOnUpdateColor;
-  bool runOnFixedUpdate = false;
-  bool cancellaTweenDelloStessoTipo = false;
-  bool localCoordinate = false;
-  bool isAdditivo = false;
-  bool ignoraSeIsTweening = false;
   TipoTween tipoTweenDaControllare = TipoTween::Default;
-  bool usaSharedMaterial = false;
-  bool agisceSuiChildren = false;
-  std::vector<MaterialePtr> listaMaterialiSulRenderer;
-  std::vector<std::vector<MaterialePtr>> listaMaterialiSulRendererChildren;
   int numeroMaterialiPresentiSulRenderer = 0;
-  bool hasSetFrom = false;
-  float delayTrascorso = 0;       // seconds
-  float percentualeProgresso = 0;  // raw progress 0..1
-  bool prontoPerEssereEliminato = false;
-  float fixedDeltaTime = 0;  // seconds, read at start
-  float deltaTime = 0;       // seconds used by the last advance
-  bool eventoOnStartInvocato = false;
-  bool inizializzato = false;
-  bool inPausa = false;
-  bool completato = false;
+  std::vector<float> listaValoriFloatIniziali, listaValoriFloatTweening;
+  std::vector<Color> listaValoriColoriIniziali, listaValoriColoriTweening;
+  std::vector<MaterialePtr> listaMaterialiSulRenderer;
+  std::vector<ElementoGrafico> listaElementiGraficiChildren;
+  std::vector<std::vector<MaterialePtr>> listaMaterialiSulRendererChildren;
+  std::vector<std::vector<float>> listaValoriFloatInizialiChildren, listaValoriFloatTweeningChildren;
+  std::vector<std::vector<Color>> listaValoriColoriInizialiChildren, listaValoriColoriTweeningChildren;
 
  private:
   friend class OrvelTween;
@@ -175,10 +184,9 @@ class Tween : public std::enable_shared_from_this<Tween> {
   void Rimuovi();  // unregisters, without callbacks
   OrvelTween* Manager() const;
 
-  Ref<OrvelTween> manager_;
-  int indice_ = -1;            // position in the manager's list; -1 when not registered
-  uint64_t chiaveOggetto_ = 0;  // the manager's per-object index key
   bool senzaOggetto_ = false;   // created with no object
+  Ref<OrvelTween> manager_;
+  uint64_t chiaveOggetto_ = 0;  // the manager's per-object index key
 };
 
 }  // namespace vc
