@@ -12,7 +12,7 @@
 #include "framework/Touchable.h"
 #include "framework/VolumeShaker.h"
 #include "ladder/Costanti.h"
-#include "ladder/EffettiParticelle.h"
+#include "presentation/Effetti.h"
 #include "ladder/Mano.h"
 #include "play/ControllerLivello.h"
 #include "presentation/ControllerCamera.h"
@@ -62,12 +62,12 @@ Routine Giocatore::Inizializza() {
   manoDestra->Inizializza(&impostazioniMano, skinD);
   manoSinistra->Inizializza(&impostazioniMano, skinS);
   if (controllerCamera) controllerCamera->Inizializza();
-  EffettiParticelle::SetEmissione(particelleSalita, 0.0f);
-  EffettiParticelle::SetEmissione(particelleCaduta, 0.0f);
+  Effetti::SetEmissione(particelleSalita, 0.0f);
+  Effetti::SetEmissione(particelleCaduta, 0.0f);
   posizioneAttuale = posizioneFramePrecedente = BaricentroMani();
   co_await NextFrame{};
-  EffettiParticelle::Play(particelleSalita);
-  EffettiParticelle::Play(particelleCaduta);
+  Effetti::Play(particelleSalita);
+  Effetti::Play(particelleCaduta);
 }
 
 bool Giocatore::ManiInizializzate() const {
@@ -159,11 +159,11 @@ void Giocatore::AggiornaParticelle() {
     return std::clamp(std::fabs(velocita) / mapping.x, 0.0f, 1.0f) * mapping.y;
   };
   if (velocita >= 0.0f) {
-    EffettiParticelle::SetEmissione(particelleSalita, mappa(particelleSalitaMappingVelocita));
-    EffettiParticelle::SetEmissione(particelleCaduta, 0.0f);
+    Effetti::SetEmissione(particelleSalita, mappa(particelleSalitaMappingVelocita));
+    Effetti::SetEmissione(particelleCaduta, 0.0f);
   } else {
-    EffettiParticelle::SetEmissione(particelleCaduta, mappa(particelleCadutaMappingVelocita));
-    EffettiParticelle::SetEmissione(particelleSalita, 0.0f);
+    Effetti::SetEmissione(particelleCaduta, mappa(particelleCadutaMappingVelocita));
+    Effetti::SetEmissione(particelleSalita, 0.0f);
   }
 }
 
@@ -237,7 +237,7 @@ void Giocatore::Sali() {
   Log("Salgo");
   ApriOcchi(1.0f);
   PrendiManoPiuInBasso()->Sali(2);
-  EffettiParticelle::Play(particelleSalita);
+  Effetti::Play(particelleSalita);
 }
 
 void Giocatore::Salta(bool pioloSalterino, bool eseguiPostSalto) {

@@ -8,7 +8,7 @@
 #include "framework/Shaker.h"
 #include "ladder/Costanti.h"
 #include "ladder/EditorLivelli.h"
-#include "ladder/EffettiParticelle.h"
+#include "presentation/Effetti.h"
 #include "ladder/Giocatore.h"
 #include "ladder/Mano.h"
 #include "ladder/Piolo.h"
@@ -154,7 +154,7 @@ void Giocatore::EntraInRageMode() {
   if (isRageMode) return;
   Log("Rage mode!!!");
   isRageMode = true;
-  EffettiParticelle::SetEmissione(particelleRageMode, emissioneMassimaParticelleRageMode);
+  Effetti::SetEmissione(particelleRageMode, emissioneMassimaParticelleRageMode);
   Grafica(manoDestra, [](ManoGrafica& g) { g.SetRageMode(true); });
   Grafica(manoSinistra, [](ManoGrafica& g) { g.SetRageMode(true); });
   if (Interfaccia* hud = Hud(controllerLivello)) hud->EntraInRageMode();
@@ -171,7 +171,7 @@ bool Giocatore::InterrompiRageMode() {
   isRageMode = false;
   InterrompiCombo();
   Log("Rage mode interrotta!");
-  EffettiParticelle::SetEmissione(particelleRageMode, 0.0f);
+  Effetti::SetEmissione(particelleRageMode, 0.0f);
   Grafica(manoDestra, [](ManoGrafica& g) { g.SetRageMode(false); });
   Grafica(manoSinistra, [](ManoGrafica& g) { g.SetRageMode(false); });
   if (Interfaccia* hud = Hud(controllerLivello)) hud->InterrompiRageMode();
@@ -228,7 +228,7 @@ Routine Giocatore::RoutineMorte(TipoMorte tipoMorte) {
 void Giocatore::Esplodi(bool usaParticelleGiocatore, bool togliOrologio, bool suono) {
   if (isMorto) return;
   if (suono) SuonoUnaVolta(suonoEsplosione);
-  if (usaParticelleGiocatore) EffettiParticelle::Play(particelleEsplosione);
+  if (usaParticelleGiocatore) Effetti::Play(particelleEsplosione);
   for (Mano* mano : {manoDestra, manoSinistra}) {
     if (!mano) continue;
     if (togliOrologio && mano->manoGrafica && mano->manoGrafica->orologio) mano->manoGrafica->orologio->Scompari();
@@ -242,7 +242,7 @@ void Giocatore::Esplodi(bool usaParticelleGiocatore, bool togliOrologio, bool su
       mano->manoGrafica->SetBruciato(0.5f, 2.0f);
       mano->manoGrafica->SetStatoAnimazione(StatoAnimazione::IsMorendoEsploso, true);
     }
-    EffettiParticelle::Play(mano->particelleFumo);
+    Effetti::Play(mano->particelleFumo);
   }
 }
 
@@ -299,7 +299,7 @@ Routine Giocatore::RoutineRinascita() {
   }
   co_await NextFrame{};
 
-  EffettiParticelle::Play(particelleRinascita);
+  Effetti::Play(particelleRinascita);
   SuonoUnaVolta(suonoRinascita);
   manoSinistra->MuoviPerRinascita(altezzaSinistra, durata);
   manoDestra->MuoviPerRinascita(altezzaDestra, durata);
@@ -326,7 +326,7 @@ void Giocatore::Vittoria() {
   ShakeOneShot(1.0f, 0.15f);
   SuonoUnaVolta(suonoVittoria, 0.7f);
   SuonoUnaVolta(suonoVittoriaFuocoArtificiale);
-  EffettiParticelle::Play(particelleVittoria);
+  Effetti::Play(particelleVittoria);
   Salta(false, false);
   StartRoutine(RoutineVittoria());
 }

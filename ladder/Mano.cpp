@@ -8,7 +8,7 @@
 #include "framework/Shaker.h"
 #include "ladder/Costanti.h"
 #include "ladder/EditorLivelli.h"
-#include "ladder/EffettiParticelle.h"
+#include "presentation/Effetti.h"
 #include "ladder/Giocatore.h"
 #include "ladder/Piolo.h"
 #include "play/ControllerLivello.h"
@@ -149,7 +149,7 @@ void Mano::SetBruciando(bool valore) {
   isBruciando = valore;
   if (valore) {
     if (audioSourceIncandescente && !audioSourceIncandescente->IsPlaying()) audioSourceIncandescente->Play();
-    EffettiParticelle::Play(particelleBruciando);
+    Effetti::Play(particelleBruciando);
     return;
   }
   if (audioSourceIncandescente) {
@@ -157,7 +157,7 @@ void Mano::SetBruciando(bool valore) {
     audioSourceIncandescente->SetPitch(0.0f);
     audioSourceIncandescente->Stop();
   }
-  EffettiParticelle::Stop(particelleBruciando);
+  Effetti::Stop(particelleBruciando);
   timerBruciato = 0.0f;
 }
 
@@ -188,7 +188,7 @@ void Mano::PioloLasciato() {
 }
 
 void Mano::PioloPreso(bool nonContareCombo, bool canTapAttivo) {
-  EffettiParticelle::Play(particellePreso);
+  Effetti::Play(particellePreso);
   if (giocatore) giocatore->PioloPreso(this, nonContareCombo, canTapAttivo);
 }
 

@@ -9,7 +9,7 @@
 #include "framework/Shaker.h"
 #include "ladder/Costanti.h"
 #include "ladder/EditorLivelli.h"
-#include "ladder/EffettiParticelle.h"
+#include "presentation/Effetti.h"
 #include "ladder/Giocatore.h"
 #include "ladder/Mano.h"
 #include "ladder/Piolo.h"
@@ -180,7 +180,7 @@ void Mano::AzioneCompletata(TipoAzione azione, bool nonContareCombo, bool canTap
       if (giocatore->isRageMode) {
         giocatore->InterrompiRageMode();
         giocatore->CambiaStato(StatoGiocatore::Scendendo);
-        EffettiParticelle::Play(particelleMancato);
+        Effetti::Play(particelleMancato);
         OrvelTween::DelayedCall(this, [this] { Scendi(2, 0.7f); }, 0.45f);
         PioloMancato();
       } else {
@@ -366,7 +366,7 @@ void Mano::ToccaPioloSpinato(Piolo* piolo) {
   }
   giocatore->VibraHeavy();
   ShakeOneShot(giocatore, 0.5f, 0.15f);
-  EffettiParticelle::Play(particelleBucato);
+  Effetti::Play(particelleBucato);
   Suono(suonoDannoBucato);
 }
 
