@@ -1,7 +1,9 @@
 #include "framework/OrvelTween.h"
 
 #include "engine/Random.h"
+#include "engine/Log.h"
 #include "engine/Time.h"
+#include "render/Camera.h"
 
 #include <algorithm>
 #include <cmath>
@@ -475,6 +477,28 @@ void OrvelTween::Shake(OggettoTween o, int n, float t, float m, CurvaPtr curva, 
         ->SetCurvaAnimazione(CurvaAnimazione::Pulse())
         ->SetFrom(start)
         ->SetDelay(static_cast<float>(i) * t);
+  }
+}
+
+void OrvelTween::CameraHitPOV(Camera* telecamera, float fovIniziale, float fovFinale, int n, float t, CurvaPtr curva) {
+  if (!telecamera) telecamera = Camera::Main();
+  if (!telecamera) {
+    Debug::LogWarning("CAMERA SHAKE: Non trovo telecamere!");
+    return;
+  }
+  if (fovIniziale == 0) fovIniziale = telecamera->FieldOfView();
+  if (fovFinale == 0) fovFinale = fovIniziale + 5;
+  if (!curva) curva = CurvaAnimazione::LineareInversa();
+  Ref<Camera> camera(telecamera);
+  for (int i = 0; i < n; ++i) {
+    const float picco = Mathf::Lerp(fovIniziale, fovFinale, curva->Evaluate(static_cast<float>(i) / n));
+    Valore(telecamera, fovIniziale, picco, t)
+        ->SetCurvaAnimazione(CurvaAnimazione::Pulse())
+        ->SetFrom(fovIniziale)
+        ->SetDelay(static_cast<float>(i) * t)
+        ->SetOnUpdate(std::function<void(float)>([camera](float fov) {
+          if (Camera* c = camera.Get()) c->SetFieldOfView(fov);
+        }));
   }
 }
 

@@ -29,6 +29,8 @@
 
 namespace vc {
 
+class Camera;
+
 // The object a tween belongs to, given as the object or as any of its components.
 struct OggettoTween {
   GameObject* oggetto = nullptr;
@@ -98,6 +100,10 @@ class OrvelTween : public SingletonIstanziabile<OrvelTween> {
   static void Shake(OggettoTween oggetto, int numeroVibrazioni, float tempoPerVibrazione, float magnitudine,
                     CurvaPtr curvaAnimazione, std::optional<Vector3> posizioneLocaleIniziale = std::nullopt,
                     std::optional<Vector3> modificatoreAssi = std::nullopt);
+
+  // Field-of-view pulses of a camera (none: the main camera), dying away along the curve.
+  static void CameraHitPOV(Camera* telecamera = nullptr, float fovIniziale = 0, float fovFinale = 0,
+                           int numeroVibrazioni = 4, float tempoPerVibrazione = 0.1f, CurvaPtr curvaAnimazione = nullptr);
 
   // ---- control ----
   static void Crea() {}

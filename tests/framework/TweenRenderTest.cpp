@@ -3,6 +3,7 @@
 
 #include "engine/Engine.h"
 #include "engine/Log.h"
+#include "render/Camera.h"
 #include "render/Material.h"
 #include "render/MeshRenderer.h"
 #include "render/ui/CanvasGroup.h"
@@ -55,6 +56,30 @@ TEST_F(TweenRenderTest, MeshRendererFadesItsOwnCopiesAndLeavesTheSharedMaterial)
   OrvelTween::Colore(rb, Color(0, 0, 1, 1), 1.0f)->SetSharedMaterial();
   Frames(2);
   EXPECT_EQ(condiviso->GetColor("Colore"), Color(0.5f, 0.5f, 0.5f, 1));
+}
+
+TEST_F(TweenRenderTest, CameraHitPulsesTheFieldOfViewAndDiesAway) {
+  LogCapture log;
+  OrvelTween::CameraHitPOV();
+  EXPECT_TRUE(log.Contains("CAMERA SHAKE: Non trovo telecamere!"));
+
+  GameObject* go = GameObject::Create("Camera");
+  go->SetTag("MainCamera");
+  Camera* cam = go->AddComponent<Camera>();
+  cam->SetFieldOfView(60);
+  OrvelTween::CameraHitPOV();
+  auto impulsi = OrvelTween::Instance()->TweenSuOggetto(go);
+  ASSERT_EQ(impulsi.size(), 4u);
+  for (size_t i = 0; i < 4; ++i) {
+    EXPECT_EQ(impulsi[i]->tipoTween, Tween::TipoTween::ValoreFloat);
+    EXPECT_NEAR(impulsi[i]->delay, 0.1f * i, 1e-6f);
+    EXPECT_NEAR(impulsi[i]->valoreFloatDaRaggiungere, 60 + 5 * (1 - i / 4.0f), 1e-4f);
+  }
+  Engine::Frame(0.05);  // half of the first pulse: its peak
+  EXPECT_NEAR(cam->FieldOfView(), 65.0f, 1e-3f);
+  for (int i = 0; i < 20; ++i) Engine::Frame(0.05);
+  EXPECT_NEAR(cam->FieldOfView(), 60.0f, 1e-4f);
+  EXPECT_FALSE(OrvelTween::IsTweening(go));
 }
 
 }  // namespace
