@@ -11,6 +11,8 @@
 #include "engine/RunReport.h"
 #include "engine/SceneManager.h"
 #include "engine/Time.h"
+#include "ladder/Livello.h"
+#include "scenes/ScenaGioco.h"
 #include "scenes/Scenes.h"
 
 #include <charconv>
@@ -32,13 +34,14 @@ struct HeadlessOptions {
   uint32_t seed = 0;
   std::string inputFile;
   std::string reportFile;
+  std::string level;  // a level number ("3" → "Livelli/Livello_3") or a level JSON file
 };
 
 int Usage(const std::string& message) {
   std::fprintf(stderr, "verticora --headless: %s\n", message.c_str());
   std::fprintf(stderr,
                "usage: verticora --headless [--scene NAME] [--frames N | --seconds S] [--dt SECONDS]\n"
-               "                 [--seed N] [--input FILE] [--report FILE|-]\n");
+               "                 [--seed N] [--input FILE] [--report FILE|-] [--level N|FILE]\n");
   return 2;
 }
 
@@ -82,6 +85,8 @@ std::optional<int> ParseOptions(const Args& args, HeadlessOptions& o) {
       if (!value(o.inputFile)) return Usage("--input needs a file");
     } else if (a == "--report") {
       if (!value(o.reportFile)) return Usage("--report needs a file or -");
+    } else if (a == "--level") {
+      if (!value(o.level) || o.level.empty()) return Usage("--level needs a level number or a JSON file");
     } else {
       return Usage("unknown option " + a);
     }
@@ -117,6 +122,13 @@ int RunHeadless(const Args& args) {
 
   Random::Seed(o.seed);
   RegisterAllScenes();
+  if (!o.level.empty()) {
+    // A level that cannot be read is logged and the scene plays an empty ladder.
+    const bool numero = o.level.find_first_not_of("0123456789") == std::string::npos;
+    std::shared_ptr<Livello> livello =
+        numero ? CaricaLivelloDaRisorse("Livelli/Livello_" + o.level) : CaricaLivelloDaFile(o.level);
+    ScenaGioco::SetLivello(livello ? livello : std::make_shared<Livello>());
+  }
   if (!o.scene.empty()) {
     if (!SceneManager::Has(o.scene)) return Usage("no scene named " + o.scene);
     SceneManager::Load(o.scene);

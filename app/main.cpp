@@ -13,7 +13,7 @@ int main(int argc, char** argv) {
       std::printf(
           "usage: verticora [options]            play in a window\n"
           "       verticora --headless [--scene NAME] [--frames N | --seconds S] [--dt SECONDS]\n"
-          "                 [--seed N] [--input FILE] [--report FILE|-]\n"
+          "                 [--seed N] [--input FILE] [--report FILE|-] [--level N|FILE]\n"
           "       verticora --generate-block FILE [--start P] [--seed N]\n");
       return 0;
     }

@@ -6,6 +6,7 @@
 #include "engine/GameObject.h"
 #include "engine/Log.h"
 #include "engine/Random.h"
+#include "engine/RunReport.h"
 #include "engine/SceneManager.h"
 #include "engine/Time.h"
 #include "framework/OrvelTween.h"
@@ -63,6 +64,36 @@ float ControllerLivello::AltezzaBaricentro() const {
 void ControllerLivello::Awake() {
   controllerPresente = Controller::IsCreato();
   controller = controllerPresente ? Controller::Instance() : nullptr;
+  Ref<ControllerLivello> self(this);
+  RunReport::SetContributor("climb", [self](Json& sezione) {
+    if (ControllerLivello* c = self.Get()) c->CompilaRapporto(sezione);
+  });
+}
+
+void ControllerLivello::OnDestroy() { RunReport::RemoveContributor("climb"); }
+
+void ControllerLivello::CompilaRapporto(Json& s) const {
+  Giocatore* g = giocatore.Get();
+  const bool morto = g && g->isMorto;
+  const bool haVinto = vinto || (g && g->vinto);
+  s["outcome"] = haVinto ? "won" : morto ? "dead" : "playing";
+  if (morti > 0) s["death"] = tipoMorte == TipoMorte::Esploso ? "Esploso" : "Caduta";
+  s["mode"] = IsArcade() ? "Arcade" : IsRace() ? "Race" : "Story";
+  if (const Livello* l = LivelloCorrente()) s["level"] = l->nome;
+  if (EditorLivelli* e = editorLivelli.Get()) s["topSlot"] = e->numeroPioli;
+  s["started"] = isPartito;
+  s["metriPercorsi"] = metriPercorsi;
+  s["timerTempo"] = timerTempo;
+  s["deaths"] = morti;
+  s["respawns"] = isRinato ? 1 : 0;
+  if (!g) return;
+  s["state"] = NomeStatoGiocatore(g->stato);
+  s["combo"] = g->combo;
+  s["comboCompletate"] = g->comboCompletate;
+  s["comboInterrotte"] = g->comboInterrotte;
+  s["rageMode"] = g->isRageMode;
+  if (g->manoSinistra) s["leftHandHeight"] = g->manoSinistra->GetTransform()->Position().y;
+  if (g->manoDestra) s["rightHandHeight"] = g->manoDestra->GetTransform()->Position().y;
 }
 
 void ControllerLivello::Start() { StartRoutine(InizioLivello()); }

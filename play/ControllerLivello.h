@@ -16,6 +16,7 @@
 
 #include "engine/AudioClip.h"
 #include "engine/Component.h"
+#include "engine/Json.h"
 #include "engine/Object.h"
 #include "engine/Routine.h"
 #include "ladder/BloccoLivello.h"
@@ -191,6 +192,12 @@ class ControllerLivello : public Component {
   void Awake() override;
   void Start() override;
   void Update() override;
+  void OnDestroy() override;
+
+  // The run's outcome for the headless report ("climb" section): won, dead
+  // (and how) or playing, metres, level clock, combos, deaths, respawns, the
+  // climber's state and hand heights.
+  void CompilaRapporto(Json& sezione) const;
 
  private:
   Routine EntraCanvasShare(std::string punteggio);

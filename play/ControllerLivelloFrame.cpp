@@ -104,9 +104,10 @@ bool ControllerLivello::InvocaPerNome(const std::string& nome) {
 
 void ControllerLivello::Update() {
   deltaTime = Time::DeltaTime();
-  if (isPartito && !vinto) timerTempo += deltaTime;
-
   Giocatore* g = giocatore.Get();
+  // The clock stops at the winning grip, not a second later when the climber reports it.
+  if (isPartito && !vinto && !(g && g->vinto)) timerTempo += deltaTime;
+
   const bool maniPronte = g && g->manoDestra && g->manoSinistra;
   if (maniPronte) {
     const int metri = static_cast<int>(std::trunc(0.1f * g->BaricentroMani().y));

@@ -1,20 +1,50 @@
 #include "presentation/Effetti.h"
 
+#include "engine/Transform.h"
 #include "render/MeshRenderer.h"
+#include "render/ParticleSystem.h"
 
 namespace vc {
 
-// Particle systems and 3D text are the renderer's next components; until a
-// scene carries them, their references stay null and these calls do nothing.
-void Effetti::Play(ParticleSystem*) {}
-void Effetti::Stop(ParticleSystem*) {}
-float Effetti::Emissione(const ParticleSystem*) { return 0.0f; }
-void Effetti::SetEmissione(ParticleSystem*, float) {}
-void Effetti::SetVelocitaIniziale(ParticleSystem*, float) {}
-float Effetti::RaggioForma(const ParticleSystem*) { return 0.0f; }
-void Effetti::SetRaggioForma(ParticleSystem*, float) {}
-void Effetti::SetPosizioneFormaX(ParticleSystem*, float) {}
-void Effetti::SetPosizioneLocaleX(ParticleSystem*, float) {}
+void Effetti::Play(ParticleSystem* s) {
+  if (s) s->Play();
+}
+
+void Effetti::Stop(ParticleSystem* s) {
+  if (s) s->Stop();
+}
+
+float Effetti::Emissione(const ParticleSystem* s) {
+  return s ? const_cast<ParticleSystem*>(s)->Emission().rateOverTime : 0.0f;
+}
+
+void Effetti::SetEmissione(ParticleSystem* s, float particelleAlSecondo) {
+  if (s) s->Emission().rateOverTime = particelleAlSecondo;
+}
+
+void Effetti::SetVelocitaIniziale(ParticleSystem* s, float velocita) {
+  if (s) s->Main().startSpeed = MinMax(velocita);
+}
+
+float Effetti::RaggioForma(const ParticleSystem* s) {
+  return s ? const_cast<ParticleSystem*>(s)->Shape().radius : 0.0f;
+}
+
+void Effetti::SetRaggioForma(ParticleSystem* s, float raggio) {
+  if (s) s->Shape().radius = raggio;
+}
+
+void Effetti::SetPosizioneFormaX(ParticleSystem* s, float x) {
+  if (s) s->Shape().position.x = x;
+}
+
+void Effetti::SetPosizioneLocaleX(ParticleSystem* s, float x) {
+  if (!s) return;
+  Transform* t = s->GetTransform();
+  Vector3 p = t->LocalPosition();
+  p.x = x;
+  t->SetLocalPosition(p);
+}
 
 void Effetti::MostraMesh(MeshRenderer* mesh, bool visibile) {
   if (mesh) mesh->SetEnabled(visibile);
@@ -22,6 +52,8 @@ void Effetti::MostraMesh(MeshRenderer* mesh, bool visibile) {
 
 bool Effetti::IsMeshVisibile(const MeshRenderer* mesh) { return mesh && mesh->IsEnabled(); }
 
+// 3D text is the renderer's next component; until a rung carries one, its
+// reference stays null and the countdown lives in the module's fields only.
 void Effetti::ScriviTesto(TextMesh*, std::string_view) {}
 Color Effetti::ColoreTesto(const TextMesh*) { return Color::White(); }
 void Effetti::SetColoreTesto(TextMesh*, const Color&) {}

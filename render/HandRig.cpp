@@ -97,7 +97,7 @@ HandData Build() {
   d.mesh = b.Build("Hand");
   std::vector<Matrix4> bind;
   for (const HandBone& hb : d.bones) bind.push_back(glm::translate(Matrix4(1.0f), -hb.position));
-  d.mesh->SetBindPoses(std::move(bind));
+  d.mesh->SetBindPoses(bind);
   return d;
 }
 

@@ -48,29 +48,29 @@ Mesh::~Mesh() = default;
 
 void Mesh::Changed() { ++version_; }
 
-void Mesh::SetPositions(std::vector<Vector3> v) {
-  positions_ = std::move(v);
+void Mesh::SetPositions(const std::vector<Vector3>& v) {
+  positions_ = v;
   RecalculateBounds();
   Changed();
 }
-void Mesh::SetNormals(std::vector<Vector3> v) {
-  normals_ = std::move(v);
+void Mesh::SetNormals(const std::vector<Vector3>& v) {
+  normals_ = v;
   Changed();
 }
-void Mesh::SetUvs(std::vector<Vector2> v) {
-  uvs_ = std::move(v);
+void Mesh::SetUvs(const std::vector<Vector2>& v) {
+  uvs_ = v;
   Changed();
 }
-void Mesh::SetColors(std::vector<Color> v) {
-  colors_ = std::move(v);
+void Mesh::SetColors(const std::vector<Color>& v) {
+  colors_ = v;
   Changed();
 }
-void Mesh::SetBoneWeights(std::vector<BoneWeight> v) {
-  boneWeights_ = std::move(v);
+void Mesh::SetBoneWeights(const std::vector<BoneWeight>& v) {
+  boneWeights_ = v;
   Changed();
 }
-void Mesh::SetBindPoses(std::vector<Matrix4> v) {
-  bindPoses_ = std::move(v);
+void Mesh::SetBindPoses(const std::vector<Matrix4>& v) {
+  bindPoses_ = v;
   Changed();
 }
 
@@ -79,7 +79,7 @@ void Mesh::SetSubMeshCount(int count) {
   Changed();
 }
 
-void Mesh::SetTriangles(std::vector<uint32_t> indices, int subMesh) {
+void Mesh::SetTriangles(const std::vector<uint32_t>& indices, int subMesh) {
   if (subMesh < 0) return;
   const size_t n = positions_.size();
   for (uint32_t i : indices)
@@ -93,7 +93,7 @@ void Mesh::SetTriangles(std::vector<uint32_t> indices, int subMesh) {
     return;
   }
   if (static_cast<size_t>(subMesh) >= subMeshes_.size()) subMeshes_.resize(static_cast<size_t>(subMesh) + 1);
-  subMeshes_[static_cast<size_t>(subMesh)] = std::move(indices);
+  subMeshes_[static_cast<size_t>(subMesh)] = indices;
   Changed();
 }
 

@@ -36,16 +36,17 @@ class Mesh {
   const std::string& Name() const { return name_; }
   void SetName(std::string n) { name_ = std::move(n); }
 
-  // Streams other than positions may be empty (defaults: up normal, zero uv,
+  // Setters copy into storage kept between calls, so re-filling a streamed
+  // mesh each frame does not allocate. Streams other than positions may be empty (defaults: up normal, zero uv,
   // white colour, bone 0 with weight 1) or as long as the positions.
-  void SetPositions(std::vector<Vector3> v);
-  void SetNormals(std::vector<Vector3> v);
-  void SetUvs(std::vector<Vector2> v);
-  void SetColors(std::vector<Color> v);
-  void SetBoneWeights(std::vector<BoneWeight> v);
-  void SetBindPoses(std::vector<Matrix4> v);  // inverse bind matrices, one per bone
+  void SetPositions(const std::vector<Vector3>& v);
+  void SetNormals(const std::vector<Vector3>& v);
+  void SetUvs(const std::vector<Vector2>& v);
+  void SetColors(const std::vector<Color>& v);
+  void SetBoneWeights(const std::vector<BoneWeight>& v);
+  void SetBindPoses(const std::vector<Matrix4>& v);  // inverse bind matrices, one per bone
   // Triangles of one sub-mesh; out-of-range indices drop the whole call (logged).
-  void SetTriangles(std::vector<uint32_t> indices, int subMesh = 0);
+  void SetTriangles(const std::vector<uint32_t>& indices, int subMesh = 0);
   void SetSubMeshCount(int count);
   void Clear();
 

@@ -30,7 +30,7 @@ class ScreenshotTest : public ::testing::Test {
 
 TEST_F(ScreenshotTest, DemoScene) {
   RenderDemo::Build();
-  for (int i = 0; i < 3; ++i) Engine::Frame(1.0 / 60.0);
+  for (int i = 0; i < 30; ++i) Engine::Frame(1.0 / 60.0);
   std::vector<uint8_t> px;
   int w = 0, h = 0;
   ASSERT_TRUE(Renderer::ReadPixels(px, w, h));

@@ -1,0 +1,114 @@
+#include "render/LineRenderer.h"
+
+#include "engine/Transform.h"
+#include "render/Material.h"
+#include "render/Mesh.h"
+
+#include <algorithm>
+
+namespace vc {
+
+namespace {
+const std::shared_ptr<Material>& DefaultLineMaterial() {
+  static const std::shared_ptr<Material> m = Material::Create("Line", "Default-Line");
+  return m;
+}
+}  // namespace
+
+LineRenderer::LineRenderer() { SetSharedMaterial(DefaultLineMaterial()); }
+
+void LineRenderer::SetPositions(const std::vector<Vector3>& points) {
+  points_ = points;
+  dirty_ = true;
+}
+
+void LineRenderer::SetPosition(int i, const Vector3& p) {
+  if (i < 0 || i >= PositionCount()) return;
+  points_[static_cast<size_t>(i)] = p;
+  dirty_ = true;
+}
+
+void LineRenderer::SetPositionCount(int count) {
+  points_.resize(static_cast<size_t>(std::max(0, count)), Vector3(0));
+  dirty_ = true;
+}
+
+Vector3 LineRenderer::GetPosition(int i) const {
+  return i >= 0 && i < PositionCount() ? points_[static_cast<size_t>(i)] : Vector3(0);
+}
+
+void LineRenderer::SetUseWorldSpace(bool on) { worldSpace_ = on; }
+void LineRenderer::SetLoop(bool on) {
+  loop_ = on;
+  dirty_ = true;
+}
+void LineRenderer::SetWidthMultiplier(float w) {
+  widthMultiplier_ = std::max(0.0f, w);
+  dirty_ = true;
+}
+void LineRenderer::SetWidth(float start, float end) { SetWidthCurve(AnimationCurve::Linear(0, start, 1, end)); }
+void LineRenderer::SetWidthCurve(const AnimationCurve& curve) {
+  widthCurve_ = curve;
+  dirty_ = true;
+}
+void LineRenderer::SetColorGradient(const Gradient& g) {
+  gradient_ = g;
+  dirty_ = true;
+}
+
+Color LineRenderer::GetColor() const { return gradient_.Evaluate(0); }
+
+void LineRenderer::SetColor(const Color& color) {
+  std::vector<GradientColorKey> keys = gradient_.ColorKeys();
+  for (auto& k : keys) k.color = color;
+  std::vector<GradientAlphaKey> alphas = gradient_.AlphaKeys();
+  const float base = gradient_.Evaluate(0).a;
+  for (auto& a : alphas) a.alpha = base > 1e-6f ? a.alpha / base * color.a : color.a;
+  gradient_.SetKeys(std::move(keys), std::move(alphas));
+  dirty_ = true;
+}
+
+void LineRenderer::Rebuild() {
+  const size_t n = points_.size();
+  widths_.resize(n);
+  colors_.resize(n);
+  float total = 0;
+  for (size_t i = 1; i < n; ++i) total += glm::length(points_[i] - points_[i - 1]);
+  float along = 0;
+  for (size_t i = 0; i < n; ++i) {
+    if (i > 0) along += glm::length(points_[i] - points_[i - 1]);
+    const float t = total > 0 ? along / total : (n > 1 ? float(i) / float(n - 1) : 0);
+    widths_[i] = std::max(0.0f, widthCurve_.Evaluate(t)) * widthMultiplier_;
+    colors_[i] = gradient_.Evaluate(t);
+  }
+  strip_.Build(points_, widths_, colors_, loop_);
+  if (n > 0) {
+    float w = 0;
+    for (float x : widths_) w = std::max(w, x);
+    bounds_ = {points_[0], points_[0]};
+    for (const Vector3& p : points_) bounds_.Encapsulate(p);
+    bounds_.min -= Vector3(w);
+    bounds_.max += Vector3(w);
+  }
+  dirty_ = false;
+}
+
+bool LineRenderer::WorldBounds(Aabb& out) const {
+  if (dirty_ || points_.size() < 2) return false;  // rebuilt in Collect, so not culled this frame
+  out = worldSpace_ ? bounds_ : bounds_.Transformed(GetTransform()->LocalToWorldMatrix());
+  return true;
+}
+
+void LineRenderer::Collect(std::vector<DrawItem>& out, const CameraView& view) {
+  if (dirty_) Rebuild();
+  Material* m = SharedMaterial().get();
+  if (!m || points_.size() < 2) return;
+  const Matrix4 model = worldSpace_ ? Matrix4(1.0f) : GetTransform()->LocalToWorldMatrix();
+  DrawItem& item = AddItem(out, view, m, Vector3(model * Vector4(bounds_.Center(), 1.0f)));
+  item.mesh = strip_.GetMesh().get();
+  item.instance.model = model;
+  const Color c = m->MainColor();
+  item.instance.color = {c.r, c.g, c.b, c.a};
+}
+
+}  // namespace vc

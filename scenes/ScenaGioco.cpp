@@ -1,0 +1,189 @@
+#include "scenes/ScenaGioco.h"
+
+#include "bosses/OrologioDaPolso.h"
+#include "engine/AudioSource.h"
+#include "engine/GameObject.h"
+#include "engine/LayerMask.h"
+#include "engine/SceneManager.h"
+#include "engine/Template.h"
+#include "framework/InputFromKeyboard.h"
+#include "ladder/EditorLivelli.h"
+#include "ladder/Giocatore.h"
+#include "ladder/Livello.h"
+#include "ladder/Mano.h"
+#include "play/ControllerLivello.h"
+#include "presentation/ControllerCamera.h"
+#include "presentation/Interfaccia.h"
+#include "presentation/ManoGrafica.h"
+#include "render/Camera.h"
+#include "render/HandRig.h"
+#include "render/Material.h"
+#include "render/MeshFactory.h"
+#include "render/MeshRenderer.h"
+#include "render/ParticleSystem.h"
+#include "scenes/TemplatePioli.h"
+
+namespace vc {
+
+namespace {
+
+std::shared_ptr<Livello>& LivelloImpostato() {
+  static std::shared_ptr<Livello> livello;
+  return livello;
+}
+
+std::shared_ptr<Material> Toon(const Color& c, const char* nome) {
+  auto m = Material::Create("Toon", nome);
+  if (m) m->SetMainColor(c);
+  return m;
+}
+
+GameObject* Oggetto(const char* nome, Transform* padre = nullptr, Vector3 posizione = Vector3(0)) {
+  GameObject* go = GameObject::Create(nome, padre);
+  go->GetTransform()->SetLocalPosition(posizione);
+  return go;
+}
+
+AudioSource* Sorgente(GameObject* go, const char* clip, bool loop = false) {
+  auto* s = go->AddComponent<AudioSource>();
+  s->SetPlayOnAwake(false);
+  s->SetClip(TemplatePioli::Silenzio(clip));
+  s->SetLoop(loop);
+  return s;
+}
+
+ParticleSystem* Particelle(Transform* padre, const char* nome) {
+  auto* ps = Oggetto(nome, padre)->AddComponent<ParticleSystem>();
+  ps->Main().playOnAwake = false;
+  ps->Emission().rateOverTime = 0.0f;
+  return ps;
+}
+
+GameObject* CostruisciMano(Transform* padre) {
+  GameObject* go = GameObject::Create("Mano", padre);
+  auto* mano = go->AddComponent<Mano>();
+  mano->layerMaskControlloAzioneFinita = LayerMask::Bit(TemplatePioli::layerPioli);
+  mano->puntoDiControlloAzioneFinita = Oggetto("Palmo", go->GetTransform())->GetTransform();
+  GameObject* modello = HandRig::Create("Modello", go->GetTransform(), Toon(Color::Rgb(250, 205, 170), "Mano"));
+  if (modello) modello->GetTransform()->SetLocalScale(Vector3(0.6f));
+  auto* grafica = go->AddComponent<ManoGrafica>();
+  grafica->orologio = Oggetto("Orologio", go->GetTransform())->AddComponent<OrologioDaPolso>();
+  mano->manoGrafica = grafica;
+  mano->audioSource = Sorgente(go, "Mossa");
+  mano->audioSourceIncandescente = Sorgente(Oggetto("Sfrigolio", go->GetTransform()), "Sfrigolio", true);
+  mano->suonoBruciato = TemplatePioli::Silenzio("Bruciato");
+  mano->suonoDannoBucato = TemplatePioli::Silenzio("DannoBucato");
+  mano->particellePreso = Particelle(go->GetTransform(), "Preso");
+  mano->particelleMancato = Particelle(go->GetTransform(), "Mancato");
+  mano->particelleFumo = Particelle(go->GetTransform(), "Fumo");
+  mano->particelleBruciando = Particelle(go->GetTransform(), "Bruciando");
+  mano->particelleBucato = Particelle(go->GetTransform(), "Bucato");
+  return go;
+}
+
+}  // namespace
+
+const Template* ScenaGioco::TemplateMano() {
+  if (const Template* t = Templates::Has("Mani/Mano") ? Templates::Find("Mani/Mano") : nullptr) return t;
+  return Templates::Register("Mani/Mano", CostruisciMano);
+}
+
+void ScenaGioco::Registra() {
+  TemplatePioli::Registra();
+  Templates::Register("Mani/Mano", CostruisciMano);
+  SceneManager::Register(nome, [] { Costruisci(); });
+}
+
+void ScenaGioco::SetLivello(std::shared_ptr<Livello> livello) { LivelloImpostato() = std::move(livello); }
+
+std::shared_ptr<Livello> ScenaGioco::GetLivello() {
+  if (!LivelloImpostato()) LivelloImpostato() = CaricaLivelloDaRisorse("Livelli/Livello_1");
+  return LivelloImpostato();
+}
+
+ControllerLivello* ScenaGioco::Costruisci() {
+  // The level controller comes first: its start builds the ladder before the hands look for their rungs.
+  GameObject* livello = Oggetto("Livello");
+  auto* controller = Oggetto("ControllerLivello", livello->GetTransform())->AddComponent<ControllerLivello>();
+  controller->modalita = Modalita::Story;
+
+  auto* editor = Oggetto("EditorLivelli", livello->GetTransform())->AddComponent<EditorLivelli>();
+  Transform* contenitore = editor->GetTransform();
+  editor->containerLivello = contenitore;
+  editor->containerPioli = Oggetto("Pioli", contenitore)->GetTransform();
+  editor->templatePioli = TemplatePioli::Templates();
+  editor->controllerLivello.Reset(controller);
+  editor->livelloDaCaricare = GetLivello();
+
+  GameObject* aste = Oggetto("AsteLaterali", contenitore);
+  auto palo = MeshFactory::Cylinder(1.5f, 1.0f, 12);
+  auto materialePalo = Toon(Color::Rgb(120, 78, 45), "Palo");
+  for (float x : {TemplatePioli::centroX - TemplatePioli::larghezza * 0.5f,
+                  TemplatePioli::centroX + TemplatePioli::larghezza * 0.5f})
+    Oggetto("Palo", aste->GetTransform(), Vector3(x, 0.5f, 0))->AddComponent<MeshRenderer>(palo, materialePalo);
+  editor->asteLaterali = aste;
+  editor->traguardo = Oggetto("Traguardo", contenitore);
+  editor->traguardo->AddComponent<MeshRenderer>(
+      MeshFactory::Box(Vector3(TemplatePioli::larghezza + 10.0f, 1.0f, 1.0f)), Toon(Color::Rgb(255, 255, 255), "Traguardo"));
+  editor->containerOggettiVolanti = Oggetto("OggettiVolanti", contenitore)->GetTransform();
+  editor->containerOggettiAllaBase = Oggetto("OggettiAllaBase", contenitore)->GetTransform();
+  editor->containerOggettiAncoratiAlGiocatore = Oggetto("OggettiAncorati", contenitore)->GetTransform();
+  editor->containerOggettiPermanenti = Oggetto("OggettiPermanenti", contenitore)->GetTransform();
+  for (size_t i = 0; i < 3; ++i)
+    editor->containerOggettiTunnel[i] = Oggetto("OggettiTunnel", contenitore)->GetTransform();
+
+  GameObject* rig = Oggetto("ControllerCamera");
+  auto* camera = rig->AddComponent<ControllerCamera>();
+  GameObject* occhio = Oggetto("Main Camera", rig->GetTransform(), Vector3(TemplatePioli::centroX, 30, -110));
+  occhio->SetTag("MainCamera");
+  auto* cam = occhio->AddComponent<Camera>();
+  cam->SetFieldOfView(60);
+  cam->SetClipPlanes(0.5f, 2000);
+  occhio->GetTransform()->LookAt(Vector3(TemplatePioli::centroX, 40, 0));
+
+  auto* hud = Oggetto("Interfaccia")->AddComponent<Interfaccia>();
+
+  GameObject* oggettoGiocatore = Oggetto("Giocatore");
+  auto* giocatore = oggettoGiocatore->AddComponent<Giocatore>();
+  giocatore->modelloMano = TemplateMano();
+  giocatore->oggettoManoDestra = Instantiate(giocatore->modelloMano, oggettoGiocatore->GetTransform(), Vector3(20, 10, 0));
+  giocatore->centro = Oggetto("Centro", oggettoGiocatore->GetTransform())->GetTransform();
+  giocatore->controllerLivello = controller;
+  giocatore->controllerCamera = camera;
+  giocatore->audioSource = Sorgente(oggettoGiocatore, "Giocatore");
+  giocatore->audioSourceRageMode = Sorgente(Oggetto("RageMode", oggettoGiocatore->GetTransform()), "RageMode", true);
+  for (auto [campo, nome] : {std::pair{&giocatore->suonoCombo, "Combo"}, {&giocatore->suonoComboCompletata, "ComboCompletata"},
+                             {&giocatore->suonoComboInterrotta, "ComboInterrotta"}, {&giocatore->suonoVittoria, "Vittoria"},
+                             {&giocatore->suonoVittoriaFuocoArtificiale, "FuocoArtificiale"},
+                             {&giocatore->suonoEsplosione, "Esplosione"}, {&giocatore->suonoRinascita, "Rinascita"},
+                             {&giocatore->suonoEntraRageMode, "EntraRageMode"},
+                             {&giocatore->suonoInterrompiRageMode, "InterrompiRageMode"}})
+    *campo = TemplatePioli::Silenzio(nome);
+  Transform* effetti = Oggetto("Effetti", oggettoGiocatore->GetTransform())->GetTransform();
+  giocatore->particelleRageMode = Particelle(effetti, "RageMode");
+  giocatore->particelleCaduta = Particelle(effetti, "Caduta");
+  giocatore->particelleVittoria = Particelle(effetti, "Vittoria");
+  giocatore->particelleRinascita = Particelle(effetti, "Rinascita");
+  giocatore->particelleEsplosione = Particelle(effetti, "Esplosione");
+  giocatore->particelleSalita = Particelle(effetti, "Salita");
+
+  // Keys stand in for touches on the desktop and in scripted headless runs.
+  Ref<Giocatore> rif(giocatore);
+  for (auto [tasto, azione] : {std::pair{KeyCode::Space, &Giocatore::Tap}, {KeyCode::UpArrow, &Giocatore::SwipeUp},
+                               {KeyCode::DownArrow, &Giocatore::SwipeDown}, {KeyCode::LeftArrow, &Giocatore::SwipeLeft},
+                               {KeyCode::RightArrow, &Giocatore::SwipeRight}}) {
+    auto* tastiera = oggettoGiocatore->AddComponent<InputFromKeyboard>();
+    tastiera->tasto = tasto;
+    tastiera->callback.AddPersistent([rif, azione] {
+      if (Giocatore* g = rif.Get()) (g->*azione)();
+    });
+  }
+
+  controller->editorLivelli.Reset(editor);
+  controller->interfaccia.Reset(hud);
+  controller->controllerCamera.Reset(camera);
+  controller->giocatore.Reset(giocatore);
+  return controller;
+}
+
+}  // namespace vc
