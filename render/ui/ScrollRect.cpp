@@ -101,21 +101,23 @@ void ScrollRect::SetContentPosition(Vector2 position) {
   onValueChanged_.Invoke(NormalizedPosition());
 }
 
-bool ScrollRect::PointerLocal(const PointerEventData& e, Vector2& local) const {
-  return Viewport()->ScreenPointToLocal(e.position, local);
+bool ScrollRect::PointerLocal(Vector2 pixel, Vector2& local) const {
+  return Viewport()->ScreenPointToLocal(pixel, local);
 }
 
 void ScrollRect::OnInitializePotentialDrag(PointerEventData&) { velocity_ = {0, 0}; }
 
 void ScrollRect::OnBeginDrag(PointerEventData& e) {
-  if (!IsActiveAndEnabled() || !Content() || !PointerLocal(e, pointerStart_)) return;
+  // Measured from where the finger went down, so the content stays under it
+  // rather than lagging by the drag threshold.
+  if (!IsActiveAndEnabled() || !Content() || !PointerLocal(e.pressPosition, pointerStart_)) return;
   contentStart_ = Content()->AnchoredPosition();
   dragging_ = true;
 }
 
 void ScrollRect::OnDrag(PointerEventData& e) {
   Vector2 local;
-  if (!dragging_ || !Content() || !PointerLocal(e, local)) return;
+  if (!dragging_ || !Content() || !PointerLocal(e.position, local)) return;
   Vector2 position = contentStart_ + (local - pointerStart_);
   const Vector2 offset = Offset(position - Content()->AnchoredPosition());
   position += offset;

@@ -74,7 +74,7 @@ class ScrollRect : public Component,
   // What to add to the content position (after moving it by delta) to bring it back in bounds.
   Vector2 Offset(Vector2 delta) const;
   void SetContentPosition(Vector2 position);
-  bool PointerLocal(const PointerEventData& e, Vector2& local) const;
+  bool PointerLocal(Vector2 pixel, Vector2& local) const;
 
   Ref<RectTransform> content_, viewport_;
   bool horizontal_ = true, vertical_ = true;
