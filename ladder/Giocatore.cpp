@@ -241,9 +241,11 @@ void Giocatore::Sali() {
 }
 
 void Giocatore::Salta(bool pioloSalterino, bool eseguiPostSalto) {
-  // A bouncy rung throws the climber whatever the level allows: refusing it
-  // would leave the hand on the rung with taps blocked for good.
-  if (!pioloSalterino && !mosseConsentite.saltaAttivo) return;
+  // The level's jump flag gates the player's own jump only. A bouncy rung and
+  // the jump off a rocket happen whatever the level allows: refusing the first
+  // would leave the hand on the rung with taps blocked for good, refusing the
+  // second would make every rocket ride end in an explosion.
+  if (!pioloSalterino && stato != StatoGiocatore::VolandoRazzo && !mosseConsentite.saltaAttivo) return;
   if (!manoDestra || !manoSinistra) return;
   ApriOcchi(2.0f);
   if (pioloSalterino) {

@@ -26,15 +26,15 @@ namespace vc {
 
 namespace {
 
-ControllerCamera* Camera(const Giocatore* g) { return g ? g->controllerCamera : nullptr; }
+ControllerCamera* CameraDi(const Giocatore* g) { return g ? g->controllerCamera : nullptr; }
 
 void ShakeOneShot(const Giocatore* g, float intensita, float tempo) {
-  ControllerCamera* camera = Camera(g);
+  ControllerCamera* camera = CameraDi(g);
   if (camera && camera->shaker) camera->shaker->OneShot(intensita, tempo);
 }
 
 void ShakeCamera(const Giocatore* g) {
-  if (ControllerCamera* camera = Camera(g)) camera->Shake();
+  if (ControllerCamera* camera = CameraDi(g)) camera->Shake();
 }
 
 // The game controller when the level runs with one, else null.
@@ -325,7 +325,7 @@ void Mano::ToccaPioloTeletrasporto(Piolo* piolo) {
     ControllaAchievement(controller, EventoAchievement::Teletrasportato, totale);
   }
   if (piolo->moduloTeletrasporto) piolo->moduloTeletrasporto->Suona();
-  ControllerCamera* camera = Camera(giocatore);
+  ControllerCamera* camera = CameraDi(giocatore);
   if (camera) camera->EntraTeletrasporto();
   if (giocatore) giocatore->VibraMedium();
   if (Mano* altra = Inversa()) altra->Teletrasporta(Costanti::distanzaTeletrasporto);
