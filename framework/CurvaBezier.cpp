@@ -1,5 +1,7 @@
 #include "framework/CurvaBezier.h"
 
+#include "render/LineRenderer.h"
+
 namespace vc {
 
 CurvaBezier::CurvaBezier(const Vector3& p0, const Vector3& p1, const Vector3& p2, const Vector3& p3)
@@ -42,6 +44,10 @@ std::vector<Vector3> CurvaBezier::PuntiDisegno(int risoluzione) {
   punti.reserve(static_cast<size_t>(risoluzione));
   for (int i = 0; i < risoluzione; ++i) punti.push_back(GetPosizione(static_cast<float>(i) / risoluzione));
   return punti;
+}
+
+void CurvaBezier::Disegna(LineRenderer* linea, int risoluzione) {
+  if (linea) linea->SetPositions(PuntiDisegno(risoluzione));
 }
 
 }  // namespace vc

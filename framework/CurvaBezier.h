@@ -13,6 +13,8 @@
 
 namespace vc {
 
+class LineRenderer;
+
 class CurvaBezier {
  public:
   CurvaBezier() = default;
@@ -33,6 +35,8 @@ class CurvaBezier {
   // The `risoluzione` points a line drawing of the path uses: point i is
   // GetPosizione(i / risoluzione), so the last one stops short of puntoFinale.
   std::vector<Vector3> PuntiDisegno(int risoluzione = 30);
+  // Gives the line those points (a null line is ignored).
+  void Disegna(LineRenderer* linea, int risoluzione = 30);
 
   bool usaTransform = false;
   Vector3 puntoIniziale{0};     // world units

@@ -4,6 +4,7 @@
 #include "engine/Log.h"
 #include "framework/CurvaBezier.h"
 #include "framework/OrvelTween.h"
+#include "render/LineRenderer.h"
 
 #include <gtest/gtest.h>
 
@@ -119,7 +120,9 @@ TEST_F(CurvaAnimazioneTest, BezierOnTransformsFollowsThemBetweenEvaluations) {
 
 TEST_F(CurvaAnimazioneTest, DrawingPointsStopShortOfTheEnd) {
   CurvaBezier b({0, 0, 0}, {1, 0, 0}, {2, 0, 0}, {3, 0, 0});
-  const auto punti = b.PuntiDisegno(30);
+  LineRenderer* linea = GameObject::Create("Linea")->AddComponent<LineRenderer>();
+  b.Disegna(linea);
+  const auto& punti = linea->Positions();
   ASSERT_EQ(punti.size(), 30u);
   EXPECT_EQ(punti.front(), Vector3(0, 0, 0));
   EXPECT_NEAR(punti.back().x, b.GetPosizione(29.0f / 30).x, 1e-6f);
