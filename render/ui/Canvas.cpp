@@ -82,8 +82,9 @@ void Canvas::Collect(std::vector<CanvasItem>& items) const {
   Visit(GetTransform(), UiDrawState{}, true, items);
 }
 
-std::vector<Canvas*> Canvas::ActiveRootCanvases() {
-  std::vector<Canvas*> roots;
+const std::vector<Canvas*>& Canvas::ActiveRootCanvases() {
+  static std::vector<Canvas*> roots;  // reused: asked several times a frame
+  roots.clear();
   for (Canvas* c : Registry())
     if (c->IsActiveAndEnabled() && c->IsRootCanvas()) roots.push_back(c);
   std::stable_sort(roots.begin(), roots.end(), [](const Canvas* a, const Canvas* b) {
@@ -93,12 +94,15 @@ std::vector<Canvas*> Canvas::ActiveRootCanvases() {
 }
 
 void Canvas::UpdateAllLayouts() {
-  for (Canvas* c : ActiveRootCanvases()) c->UpdateLayout();
+  // Copied: a layout pass may wake a canvas (and so change the registry).
+  static std::vector<Canvas*> roots;
+  roots = ActiveRootCanvases();
+  for (Canvas* c : roots) c->UpdateLayout();
 }
 
 void Canvas::CollectAll(std::vector<CanvasItem>& items) {
   items.clear();
-  for (Canvas* c : ActiveRootCanvases()) c->Collect(items);
+  for (const Canvas* c : ActiveRootCanvases()) c->Collect(items);
 }
 
 void Canvas::Awake() {

@@ -54,8 +54,8 @@ class Canvas : public Component {
   // The graphics of this canvas in draw order (appended to items).
   void Collect(std::vector<CanvasItem>& items) const;
 
-  // Every active root canvas in draw order (bottom first).
-  static std::vector<Canvas*> ActiveRootCanvases();
+  // Every active root canvas in draw order (bottom first); valid until the next call.
+  static const std::vector<Canvas*>& ActiveRootCanvases();
   static void UpdateAllLayouts();
   // All root canvases' graphics in draw order; reuses items.
   static void CollectAll(std::vector<CanvasItem>& items);
