@@ -215,7 +215,7 @@ void Tween::Avanza(float dtGioco, float dtReale) {
   }
   if (tipoTween == TipoTween::DelayedCall) {
     if (delayedCall) delayedCall();
-    if (!IsRegistrato()) return;
+    if (!IsRegistrato() || !oggetto.Get()) return;
     completato = true;
   }
   if (!eventoOnStartInvocato && eventoOnStart) {

@@ -5,6 +5,7 @@
 
 #include "engine/Engine.h"
 #include "engine/Log.h"
+#include "engine/SceneManager.h"
 #include "engine/Time.h"
 
 #include <gtest/gtest.h>
@@ -286,18 +287,37 @@ TEST_F(TweenTest, AdditiveTargetsAreRelativeToTheStart) {
   EXPECT_EQ(go->GetTransform()->Position(), Vector3(11, 7, 3));
 }
 
-TEST_F(TweenTest, IdsCountCreatedTweensAndManagerIsKeptAcrossScenes) {
+TEST_F(TweenTest, IdsCountCreatedTweens) {
   TweenPtr a = OrvelTween::Valore(go, 0.0f, 1.0f, 1.0f);
   TweenPtr b = OrvelTween::Valore(go, 0.0f, 1.0f, 1.0f);
   EXPECT_EQ(a->id, 0);
   EXPECT_EQ(b->id, 1);
   OrvelTween* m = OrvelTween::Instance();
-  EXPECT_EQ(m->GetGameObject()->Name(), "OrvelTween");
   EXPECT_EQ(m->tweenGenerati, 2);
   EXPECT_EQ(m->tweenAttivi, 2);
   OrvelTween::Cancella(a);
   EXPECT_EQ(m->tweenAttivi, 1);
   EXPECT_EQ(m->tweenGenerati, 2);
+}
+
+TEST_F(TweenTest, ManagerOutlivesSceneLoadsAndTheOldSceneTweensEndQuietly) {
+  SceneManager::Register("Menu", [] {});
+  LogCapture catturati;
+  OrvelTween::Crea();
+  OrvelTween* m = OrvelTween::Instance();
+  EXPECT_TRUE(catturati.Contains("SINGLETON: OrvelTween creato!"));
+  EXPECT_EQ(m->GetGameObject()->Name(), "OrvelTween");
+  GameObject* tenuto = GameObject::Create("Tenuto");
+  SceneManager::DontDestroyOnLoad(tenuto);
+  TweenPtr diScena = OrvelTween::Valore(go, 0.0f, 1.0f, 1.0f)->SetOnCancel(Scrivi("scena.cancel"));
+  TweenPtr vivo = OrvelTween::Valore(tenuto, 0.0f, 1.0f, 1.0f)->SetOnComplete(Scrivi("vivo.complete"));
+  Frames(1);
+  SceneManager::Load("Menu");
+  Frames(5);
+  EXPECT_EQ(OrvelTween::Instance(), m);
+  EXPECT_FALSE(OrvelTween::IsTweening(diScena));
+  EXPECT_EQ(std::count(log.begin(), log.end(), "scena.cancel"), 0);
+  EXPECT_EQ(std::count(log.begin(), log.end(), "vivo.complete"), 1);
 }
 
 TEST_F(TweenTest, PhysicsStepTweensAdvanceByTheFixedStep) {
