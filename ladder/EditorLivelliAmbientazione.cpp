@@ -86,11 +86,12 @@ void EditorLivelli::ImpostaOggettiVolanti() {
 void EditorLivelli::ImpostaTunnel() {
   Vector3 centro(0);
   ControllerLivello* controller = controllerLivello.Get();
+  // The hands' midpoint is the climber's centre; the centre node follows it only from the climber's next frame.
   if (Giocatore* g = controller ? controller->giocatore.Get() : nullptr) {
-    if (g->centro)
-      centro = g->centro->Position();
-    else if (g->manoDestra && g->manoSinistra)
+    if (g->manoDestra && g->manoSinistra)
       centro = g->BaricentroMani();
+    else if (g->centro)
+      centro = g->centro->Position();
   }
   const float offsets[3] = {-distanzaOggettiTunnel, 0.0f, distanzaOggettiTunnel};
   for (size_t i = 0; i < containerOggettiTunnel.size(); ++i) {
