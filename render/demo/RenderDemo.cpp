@@ -1,4 +1,5 @@
 #include "render/demo/RenderDemo.h"
+#include "render/ui/UiDemo.h"
 
 #include "engine/GameObject.h"
 #include "engine/SceneManager.h"
@@ -167,6 +168,8 @@ void RenderDemo::Build() {
   text->SetFontStyle(FontStyle::Bold);
   text->SetColor(kText);
   text->SetOutline(Color(0.16f, 0.1f, 0.35f), 0.08f);
+  // The UI over the 3D view: text, shapes and an image for the screenshot.
+  UiDemo::BuildOverlay(true);
 }
 
 }  // namespace vc

@@ -64,30 +64,40 @@ void UiDemo::Build() {
   BuildOverlay();
 }
 
-Canvas* UiDemo::BuildOverlay() {
+Canvas* UiDemo::BuildOverlay(bool compact) {
   GameObject* root = GameObject::Create("UiDemo");
   Canvas* canvas = root->AddComponent<Canvas>();
   canvas->SetSortingOrder(10);
   Transform* safe = GameObject::Create("SafeArea", root->GetTransform())->GetTransform();
   safe->GetGameObject()->AddComponent<SafeArea>();
 
-  Image* panel = Shape(kPanel, safe, {0, 1}, {1, 1}, {0.5f, 1}, {0, -30}, {-60, 300}, kPanelColor, 48);
-  Transform* p = panel->GetTransform();
-  Text* title = Label(kTitle, p, "VERTICORA", 96, FontStyle::Bold, kTitleColor);
-  title->SetOutline(Color(0, 0, 0, 0.6f), 0.06f);
-  RectTransform::Of(title->GetGameObject())->SetAnchors({0, 0.5f}, {1, 1});
-  Text* combo = Label(kCombo, p, "<color=#FFD140>COMBO</color> <b>x12</b>", 72, FontStyle::Normal, kTitleColor);
-  RectTransform::Of(combo->GetGameObject())->SetAnchors({0, 0}, {1, 0.5f});
+  if (compact) {
+    // A corner badge and a picture: the middle and the top of the screen stay the 3D scene's.
+    Image* badge = Shape(kPanel, safe, {0, 1}, {0, 1}, {0, 1}, {30, -30}, {560, 130}, kPanelColor, 40);
+    Label(kCombo, badge->GetTransform(), "<color=#FFD140>COMBO</color> <b>x12</b>", 72, FontStyle::Normal,
+          kTitleColor);
+  } else {
+    Image* panel = Shape(kPanel, safe, {0, 1}, {1, 1}, {0.5f, 1}, {0, -30}, {-60, 300}, kPanelColor, 48);
+    Transform* p = panel->GetTransform();
+    Text* title = Label(kTitle, p, "VERTICORA", 96, FontStyle::Bold, kTitleColor);
+    title->SetOutline(Color(0, 0, 0, 0.6f), 0.06f);
+    RectTransform::Of(title->GetGameObject())->SetAnchors({0, 0.5f}, {1, 1});
+    Text* combo = Label(kCombo, p, "<color=#FFD140>COMBO</color> <b>x12</b>", 72, FontStyle::Normal, kTitleColor);
+    RectTransform::Of(combo->GetGameObject())->SetAnchors({0, 0}, {1, 0.5f});
 
-  Shape(kBarBack, safe, {0.5f, 1}, {0.5f, 1}, {0.5f, 1}, {0, -380}, {800, 64}, kBarBackColor, 32);
-  Image* fill = Shape(kBarFill, safe, {0.5f, 1}, {0.5f, 1}, {0.5f, 1}, {0, -380}, {800, 64}, kBarFillColor, 32);
-  fill->SetType(Image::Type::Filled);
-  fill->SetFillAmount(kBarFillAmount);
+    Shape(kBarBack, safe, {0.5f, 1}, {0.5f, 1}, {0.5f, 1}, {0, -380}, {800, 64}, kBarBackColor, 32);
+    Image* fill = Shape(kBarFill, safe, {0.5f, 1}, {0.5f, 1}, {0.5f, 1}, {0, -380}, {800, 64}, kBarFillColor, 32);
+    fill->SetType(Image::Type::Filled);
+    fill->SetFillAmount(kBarFillAmount);
+  }
 
-  Image* picture = Rect(kPicture, safe, {0.5f, 0.5f}, {0.5f, 0.5f}, {0.5f, 0.5f}, {0, 0}, {360, 360})
+  const Vector2 corner = compact ? Vector2(0, 0) : Vector2(0.5f, 0.5f);
+  Image* picture = Rect(kPicture, safe, corner, corner, corner, compact ? Vector2(40, 40) : Vector2(0, 0),
+                        compact ? Vector2(200, 200) : Vector2(360, 360))
                        ->GetGameObject()
                        ->AddComponent<Image>();
   picture->SetSprite(Checker());
+  if (compact) return canvas;
 
   Image* button = Shape(kButton, safe, {0.5f, 0}, {0.5f, 0}, {0.5f, 0}, {0, 260}, {520, 160}, kButtonColor, 80);
   button->SetOutlineWidth(10);

@@ -3,7 +3,7 @@
 // bar, a textured image, an outlined button with a label, a slider and a
 // toggle. It doubles as the subject of the UI screenshot test, which finds
 // the pieces by the object names below. BuildOverlay adds the same HUD to
-// any scene (the renderer's demo puts it over its 3D view).
+// any scene, such as the renderer's demo scene over its 3D view.
 #pragma once
 
 #include "engine/Math.h"
@@ -16,7 +16,9 @@ class UiDemo {
  public:
   static void Register();  // as "UiDemo"
   static void Build();     // the overlay and an event system
-  static Canvas* BuildOverlay();
+  // compact: a badge with the combo line in the upper-left corner and a small
+  // picture in the lower-left one, leaving the rest of the screen to a 3D scene.
+  static Canvas* BuildOverlay(bool compact = false);
 
   static constexpr const char* kPanel = "UiDemo/Panel";
   static constexpr const char* kTitle = "UiDemo/Title";
