@@ -136,7 +136,12 @@ const std::vector<GameObject*>& Engine::Roots() { return S().roots; }
 int Engine::ObjectCount() { return S().objectCount; }
 
 void Engine::AddRoot(GameObject* go) { S().roots.push_back(go); }
-void Engine::RemoveRoot(GameObject* go) { std::erase(S().roots, go); }
+void Engine::RemoveRoot(GameObject* go) {
+  // Search from the back: teardown and recent objects are removed last-first.
+  auto& r = S().roots;
+  auto it = std::find(r.rbegin(), r.rend(), go);
+  if (it != r.rend()) r.erase(std::next(it).base());
+}
 void Engine::ObjectCreated() { ++S().objectCount; }
 void Engine::ObjectDeleted() { --S().objectCount; }
 
