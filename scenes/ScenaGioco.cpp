@@ -174,8 +174,9 @@ ControllerLivello* ScenaGioco::Costruisci() {
                                {KeyCode::RightArrow, &Giocatore::SwipeRight}}) {
     auto* tastiera = oggettoGiocatore->AddComponent<InputFromKeyboard>();
     tastiera->tasto = tasto;
-    tastiera->callback.AddPersistent([rif, azione] {
-      if (Giocatore* g = rif.Get()) (g->*azione)();
+    auto metodo = azione;  // clang 14 (the web build) cannot capture a structured binding
+    tastiera->callback.AddPersistent([rif, metodo] {
+      if (Giocatore* g = rif.Get()) (g->*metodo)();
     });
   }
 

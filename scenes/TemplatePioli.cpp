@@ -295,9 +295,10 @@ void TemplatePioli::Registra() {
   LayerMask::SetLayerName(layerPioli, "Pioli");
   for (const auto& [tipo, costruisci] : kCostruttori) {
     std::string nome = NomeTemplate(tipo);
-    Templates::Register(nome, [nome, costruisci](Transform* parent) {
+    auto costruttore = costruisci;  // clang 14 (the web build) cannot capture a structured binding
+    Templates::Register(nome, [nome, costruttore](Transform* parent) {
       GameObject* go = GameObject::Create(nome.substr(nome.find('/') + 1), parent);
-      costruisci(go);
+      costruttore(go);
       return go;
     });
   }
