@@ -41,6 +41,16 @@ void PlatformServices::ShareFile(const std::string& path, const std::string&, co
   if (done) Later().push_back([done] { done(true); });
 }
 
+bool PlatformServices::IsOpenableUrl(const std::string& url) {
+  for (std::string scheme : {"https://", "http://", "mailto:"}) {
+    if (url.rfind(scheme, 0) != 0 || url.size() <= scheme.size()) continue;
+    for (char c : url)
+      if (static_cast<unsigned char>(c) < 33) return false;  // no spaces or control characters
+    return true;
+  }
+  return false;
+}
+
 PlatformServices& Application::Services() { return *S().services; }
 
 void Application::SetServices(std::unique_ptr<PlatformServices> services) {

@@ -41,6 +41,9 @@ class PlatformServices {
   virtual void ShareFile(const std::string& path, const std::string& text, const std::string& subject,
                          std::function<void(bool)> done);
 
+  // Only web and mail links are handed to a browser or the system.
+  static bool IsOpenableUrl(const std::string& url);
+
   // What the headless services were asked (tests).
   SystemLanguage language = SystemLanguage::English;
   std::vector<std::string> openedUrls;

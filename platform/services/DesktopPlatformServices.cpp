@@ -44,16 +44,6 @@ SystemLanguage DesktopPlatformServices::LanguageFromEnvironment() {
   return SystemLanguage::English;
 }
 
-bool DesktopPlatformServices::IsOpenableUrl(const std::string& url) {
-  for (const char* scheme : {"https://", "http://", "mailto:"})
-    if (url.rfind(scheme, 0) == 0 && url.size() > std::string(scheme).size()) {
-      for (char c : url)
-        if (static_cast<unsigned char>(c) < 32) return false;
-      return true;
-    }
-  return false;
-}
-
 void DesktopPlatformServices::OpenURL(const std::string& url) {
   PlatformServices::OpenURL(url);
   if (!IsOpenableUrl(url)) {

@@ -26,8 +26,6 @@ class DesktopPlatformServices : public PlatformServices {
 
   // The first locale variable that is set, as the desktop reads it.
   static SystemLanguage LanguageFromEnvironment();
-  // Only web and mail links are handed to the system.
-  static bool IsOpenableUrl(const std::string& url);
 
  private:
   SystemLanguage language_;

@@ -9,9 +9,13 @@
 // --trace (console lines for touches that reach the input state and a
 // launch counter kept in storage; the browser test reads them).
 #include "app/Commands.h"
+#include "engine/Adverts.h"
+#include "engine/Analytics.h"
+#include "engine/Application.h"
 #include "engine/Audio.h"
 #include "engine/Engine.h"
 #include "engine/FileSystem.h"
+#include "engine/GameServices.h"
 #include "engine/Log.h"
 #include "engine/Net.h"
 #include "engine/Resources.h"
@@ -19,9 +23,13 @@
 #include "engine/Time.h"
 #include "platform/audio/OpenALAudioBackend.h"
 #include "platform/net/FetchNetBackend.h"
+#include "platform/services/LocalAdverts.h"
+#include "platform/services/LocalAnalytics.h"
+#include "platform/services/LocalGameServices.h"
 #include "platform/web/WebCanvas.h"
 #include "platform/FrameClock.h"
 #include "platform/web/WebInput.h"
+#include "platform/web/WebPlatformServices.h"
 #include "platform/web/WebStorage.h"
 #include "render/Renderer.h"
 #include "render/gl/GlApi.h"
@@ -30,6 +38,7 @@
 #include <emscripten.h>
 #include <emscripten/html5.h>
 
+#include <algorithm>
 #include <cstdio>
 #include <string>
 
@@ -41,6 +50,7 @@ struct WebAppState {
   bool trace = false;
   bool started = false;
   FrameClock clock;
+  double nextDue = 0;  // seconds: the earliest time of the next frame under a frame-rate target
 };
 WebAppState g;
 
@@ -57,6 +67,10 @@ void CountLaunch() {
 
 void StartGame() {
   if (g.trace) CountLaunch();
+  // The services that keep files need the data folder, which is ready now.
+  GameServices::Install(std::make_unique<LocalGameServices>());
+  Adverts::Install(std::make_unique<LocalAdverts>());
+  Analytics::Install(std::make_unique<LocalAnalytics>());
   RegisterAllScenes();
   std::string scene = g.scene;
   for (const char* s : {"Menu", "Gioco", "RenderDemo"})
@@ -73,8 +87,21 @@ void StartGame() {
   EM_ASM({ if (Module.vcStarted) Module.vcStarted(); });
 }
 
+// True when this animation frame should be skipped to stay under the game's
+// frame-rate target (a skipped frame leaves the last picture on screen).
+bool SkipForTarget(double now) {
+  const int target = Application::TargetFrameRate();
+  if (target <= 0) return false;
+  const double interval = 1.0 / target;
+  if (now < g.nextDue - 0.002) return true;  // 2 ms slack for the display's own jitter
+  g.nextDue = std::max(g.nextDue + interval, now);
+  return false;
+}
+
 void Frame() {
-  double dt = g.clock.Tick(emscripten_get_now() / 1000.0);
+  const double now = emscripten_get_now() / 1000.0;
+  if (g.started && SkipForTarget(now)) return;
+  double dt = g.clock.Tick(now);
   WebCanvas::UpdateSize();
   if (!g.started) {
     gl::fn.ClearColor(0.08f, 0.09f, 0.16f, 1);
@@ -88,7 +115,10 @@ void Frame() {
 EM_BOOL OnVisibility(int, const EmscriptenVisibilityChangeEvent* e, void*) {
   bool hidden = e->hidden != 0;
   AudioListener::SetPaused(hidden);
-  if (!hidden) g.clock.Resume();
+  if (!hidden) {
+    g.clock.Resume();
+    g.nextDue = 0;
+  }
   return EM_FALSE;
 }
 }  // namespace
@@ -107,6 +137,7 @@ int RunWindow(const Args& args) {
   Debug::Log("WebGL: " + WebCanvas::GlRendererName());
   Renderer::InstallRenderHook();
   WebInput::Install("#canvas");
+  Application::SetServices(std::make_unique<WebPlatformServices>());
   Audio::SetBackend(OpenALAudioBackend::Create());
   Net::SetBackend(std::make_unique<FetchNetBackend>());
   emscripten_set_visibilitychange_callback(nullptr, EM_FALSE, OnVisibility);

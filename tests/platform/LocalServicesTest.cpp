@@ -276,10 +276,10 @@ TEST_F(LocalServicesTest, DesktopReadsTheLocaleAndOpensOnlyWebAndMailLinks) {
     EXPECT_EQ(DesktopPlatformServices::LanguageFromEnvironment(), e.expected) << (e.lang ? e.lang : "-");
   }
   for (const char* url : {"https://example.org/verticora", "http://127.0.0.1:8080/", "mailto:info@example.org"})
-    EXPECT_TRUE(DesktopPlatformServices::IsOpenableUrl(url)) << url;
-  for (const char* url : {"", "https://", "file:///etc/passwd", "javascript:alert(1)", "https://x\n-rf",
+    EXPECT_TRUE(PlatformServices::IsOpenableUrl(url)) << url;
+  for (const char* url : {"", "https://", "file:///etc/passwd", "javascript:alert(1)", "https://x\n-rf", "https://a b",
                           "ftp://example.org"})
-    EXPECT_FALSE(DesktopPlatformServices::IsOpenableUrl(url)) << url;
+    EXPECT_FALSE(PlatformServices::IsOpenableUrl(url)) << url;
 }
 
 TEST_F(LocalServicesTest, SharingOnTheDesktopCopiesIntoTheSharedFolder) {
