@@ -32,6 +32,26 @@ std::size_t OrvelFramework::IndiceCasuale(std::span<const float> percentuali) {
   return 0;
 }
 
+float OrvelFramework::Snap(float coordinata, float dimensioneGriglia, TipoSnap tipoSnap) {
+  const float griglia = std::fabs(dimensioneGriglia);
+  if (griglia == 0.0f) {
+    Debug::LogError("SNAP: hai assegnato ZERO come dimensione griglia!");
+    return coordinata;
+  }
+  const float m = std::fmod(std::fabs(coordinata), griglia);
+  const float tolleranza = griglia * 1e-4f;
+  if (m < tolleranza) return coordinata;
+  if (griglia - m < tolleranza) return coordinata >= 0.0f ? coordinata - m + griglia : coordinata + m - griglia;
+  const float basso = coordinata >= 0.0f ? coordinata - m : coordinata + m - griglia;
+  const float alto = basso + griglia;
+  switch (tipoSnap) {
+    case TipoSnap::Floor: return basso;
+    case TipoSnap::Ceil: return alto;
+    case TipoSnap::Snap: break;
+  }
+  return coordinata >= (basso + alto) * 0.5f ? alto : basso;
+}
+
 void OrvelFramework::LogErroreLunghezze() {
   Debug::LogError("VALORE CASUALE: imposta tanti valori quante percentuali!");
 }

@@ -10,10 +10,14 @@
 #pragma once
 
 #include <cstddef>
+#include <cstdint>
 #include <ranges>
 #include <span>
 
 namespace vc {
+
+// How a value snaps to a grid.
+enum class TipoSnap : int32_t { Snap = 0, Floor = 1, Ceil = 2 };
 
 class OrvelFramework {
  public:
@@ -45,6 +49,13 @@ class OrvelFramework {
   // The index the weighted pick lands on for `percentuali` (non-empty); 0 when
   // the draw falls in no band. Draws exactly one uniform value.
   static std::size_t IndiceCasuale(std::span<const float> percentuali);
+
+  // `coordinata` on a grid of `dimensioneGriglia` (its sign ignored): a value
+  // on a grid line (within a 1e-4 share of the grid, so float remainders just
+  // under a line count as on it) is returned unchanged; otherwise Floor gives
+  // the line below, Ceil the line above and Snap the nearer one, the midpoint
+  // going up. A grid of 0 logs an error and gives the value back.
+  static float Snap(float coordinata, float dimensioneGriglia, TipoSnap tipoSnap = TipoSnap::Snap);
 
  private:
   static void LogErroreLunghezze();

@@ -23,26 +23,6 @@
 
 namespace vc {
 
-namespace {
-
-// The rung grid snap: a height on a grid line (within a small tolerance, so
-// tween arithmetic never pushes a rung to its neighbour) stays; otherwise
-// Snap takes the nearer line (the midpoint goes up), Floor the one below and
-// Ceil the one above.
-float SnapGriglia(float valore, float griglia, TipoSnap tipo) {
-  const float indice = valore / griglia;
-  const float vicino = std::round(indice);
-  if (std::fabs(indice - vicino) < 1e-4f) return vicino * griglia;
-  switch (tipo) {
-    case TipoSnap::Floor: return std::floor(indice) * griglia;
-    case TipoSnap::Ceil: return std::ceil(indice) * griglia;
-    case TipoSnap::Snap: break;
-  }
-  return std::floor(indice + 0.5f) * griglia;
-}
-
-}  // namespace
-
 const char* NomeTipoMano(TipoMano tipo) { return tipo == TipoMano::Destra ? "Destra" : "Sinistra"; }
 
 Mano::Mano() = default;
@@ -121,7 +101,10 @@ float Mano::Altezza() const { return GetTransform()->Position().y; }
 
 float Mano::CoordinataPioloPiuVicino(TipoSnap tipoSnap) const {
   const Transform* punto = puntoDiControlloAzioneFinita ? puntoDiControlloAzioneFinita : GetTransform();
-  return SnapGriglia(punto->Position().y, Costanti::distanzaPioliY, tipoSnap);
+  const float griglia = Costanti::distanzaPioliY;
+  // Snap lands on a grid line up to float error; rounding makes it exact, so
+  // heights built on it never drift however long the climb.
+  return std::round(OrvelFramework::Snap(punto->Position().y, griglia, tipoSnap) / griglia) * griglia;
 }
 
 bool Mano::IsManoPiuInAlto() {

@@ -16,6 +16,7 @@
 #include "engine/Component.h"
 #include "engine/LayerMask.h"
 #include "engine/Math.h"
+#include "framework/OrvelFramework.h"
 #include "ladder/ImpostazioniMano.h"
 #include "ladder/TipiGiocatore.h"
 #include "ladder/TipoMano.h"
@@ -50,9 +51,6 @@ enum class TipoAzione : int32_t {
 };
 
 enum class DirezioneShimmy : int32_t { Sinistra = 0, Destra = 1 };
-
-// How a height snaps to the rung grid.
-enum class TipoSnap : int32_t { Snap = 0, Floor = 1, Ceil = 2 };
 
 const char* NomeTipoMano(TipoMano tipo);
 
