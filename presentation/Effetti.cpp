@@ -1,5 +1,6 @@
 #include "presentation/Effetti.h"
 
+#include "engine/GameObject.h"
 #include "engine/Transform.h"
 #include "render/MeshRenderer.h"
 #include "render/ParticleSystem.h"
@@ -7,7 +8,10 @@
 namespace vc {
 
 void Effetti::Play(ParticleSystem* s) {
-  if (s) s->Play();
+  if (!s) return;
+  // Emitters may sleep (inactive) until their first effect.
+  if (!s->GetGameObject()->ActiveSelf()) s->GetGameObject()->SetActive(true);
+  s->Play();
 }
 
 void Effetti::Stop(ParticleSystem* s) {

@@ -2,7 +2,8 @@
 // references — particle systems (play, stop, emission rate, start speed,
 // emitter shape and position), mesh visibility and 3D text — in one place.
 // A null reference does nothing, so a scene without a particle system behind
-// a reference plays the same.
+// a reference plays the same; an emitter whose object is inactive (asleep, to
+// cost nothing per frame) is woken by its first Play.
 #pragma once
 
 #include "engine/Math.h"

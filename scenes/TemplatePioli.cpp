@@ -73,6 +73,8 @@ ParticleSystem* Particelle(GameObject* padre, const char* nome, float emissione 
   ps->Main().startSize = MinMax(0.6f, 1.2f);
   ps->Emission().rateOverTime = emissione;
   ps->Shape().radius = kL * 0.5f;
+  // Asleep until first played: hundreds of idle emitters would cost every frame.
+  go->SetActive(false);
   return ps;
 }
 
