@@ -18,6 +18,7 @@
 #include "engine/GameServices.h"
 #include "engine/Log.h"
 #include "engine/Net.h"
+#include "engine/WebRequest.h"
 #include "engine/Resources.h"
 #include "engine/SceneManager.h"
 #include "engine/Time.h"
@@ -65,6 +66,17 @@ void CountLaunch() {
   std::printf("STORAGE: launch %d persistent=%d\n", launches, WebStorage::Persistent() ? 1 : 0);
 }
 
+// Trace mode: one request that exists and one that does not, through the
+// page's own fetch backend, so the browser test sees web requests work.
+void TraceRequests() {
+  for (const char* path : {"manifest.webmanifest", "no-such-file.txt"}) {
+    WebRequest::Get(path, 10, [path](WebRequest& r) {
+      std::printf("NET: GET %s result=%d code=%ld bytes=%zu error=%s\n", path, static_cast<int>(r.Result()),
+                  r.ResponseCode(), r.Text().size(), r.Error().c_str());
+    });
+  }
+}
+
 void StartGame() {
   if (g.trace) CountLaunch();
   // The services that keep files need the data folder, which is ready now.
@@ -81,8 +93,10 @@ void StartGame() {
     return;
   }
   g.started = true;
-  std::printf("VERTICORA: started scene=%s canvas=%dx%d\n", SceneManager::ActiveSceneName().c_str(),
-              WebCanvas::Width(), WebCanvas::Height());
+  std::printf("VERTICORA: started scene=%s canvas=%dx%d audio=%s net=%s\n", SceneManager::ActiveSceneName().c_str(),
+              WebCanvas::Width(), WebCanvas::Height(), std::string(Audio::Backend().Name()).c_str(),
+              std::string(Net::Backend().Name()).c_str());
+  if (g.trace) TraceRequests();
   // The page hides its loading bar.
   EM_ASM({ if (Module.vcStarted) Module.vcStarted(); });
 }

@@ -1,7 +1,8 @@
 // End-to-end test of the web build on an emulated phone in Debian's Chromium:
 //   node tests/web/phone_test.mjs SITE_DIR ARTIFACTS_DIR
 // 1. serves SITE_DIR on 127.0.0.1 (a free port) and opens it as a 390×844 touch phone;
-// 2. waits for the game to start, taps the screen and reads from the console that
+// 2. waits for the game to start (with its WebAudio and fetch backends, and
+//    checks a GET of a file and of a missing one), taps the screen and reads from the console that
 //    the tap reached the engine's input state, at the right canvas pixel;
 // 3. saves a screenshot to ARTIFACTS_DIR/web-phone.png and checks it shows a scene
 //    (many colours, real contrast), not a blank canvas or the loading screen;
@@ -110,6 +111,17 @@ async function main() {
     const canvas = started.match(/canvas=(\d+)x(\d+)/);
     if (!canvas || +canvas[1] !== PHONE.width * PHONE.scale || +canvas[2] !== PHONE.height * PHONE.scale) {
       fail(`canvas is not the phone's full screen at its pixel ratio: ${started}`);
+    }
+    if (!/audio=openal/.test(started) || !/net=fetch/.test(started)) {
+      fail(`the page runs without its OpenAL (WebAudio) or fetch backend: ${started}`);
+    }
+    // Web requests through emscripten_fetch: a file of the site, and one that is not there.
+    const got = await waitForLine(lines, /^NET: GET manifest\.webmanifest/, 'the manifest request');
+    const missing = await waitForLine(lines, /^NET: GET no-such-file\.txt/, 'the missing-file request');
+    const manifestBytes = fs.statSync(path.join(siteDir, 'manifest.webmanifest')).size;
+    if (!got.includes('result=1 code=200') || !got.includes(`bytes=${manifestBytes} `)) fail('GET failed: ' + got);
+    if (!missing.includes('result=3 code=404') || !missing.includes('error=HTTP/1.1 404 Not Found')) {
+      fail('a missing file did not read as a protocol error: ' + missing);
     }
     const launch1 = await waitForLine(lines, /^STORAGE: launch \d+/, 'the launch counter');
     const first = Number(launch1.match(/launch (\d+)/)[1]);
