@@ -256,7 +256,7 @@ void Mano::ScendiDelay(int pioli, float velocita, float delay) {
   CancellaTweenMovimento();
   LogMossa(" scende tra poco.");
   // A plain delayed call: a later move does not cancel it.
-  OrvelTween::DelayedCall(this, [this, pioli, velocita] { Scendi(pioli, velocita); }, delay);
+  OrvelTween::DelayedCall(this, [this, pioli, velocita] { ScendiSeVivo(pioli, velocita); }, delay);
 }
 
 void Mano::Salta(int pioli) {
@@ -375,6 +375,13 @@ void Mano::MuoviPerRinascita(float altezza, float durata) {
   TweenPtr tween = OrvelTween::MuoviY(this, altezza, durata);
   if (imp->curvaAnimazioneRinascita) tween->SetCurvaAnimazione(imp->curvaAnimazioneRinascita);
   tweenMovimento_ = std::move(tween);
+}
+
+void Mano::ScendiSeVivo(int pioli, float velocita) {
+  // A death in the meantime owns the hands: a late step down would cut the
+  // fall short and put a dead climber back to Idle.
+  if (giocatore && giocatore->isMorto) return;
+  Scendi(pioli, velocita);
 }
 
 }  // namespace vc

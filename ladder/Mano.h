@@ -160,6 +160,8 @@ class Mano : public Component {
 
   // Broken and iced rungs: the record's side is this hand's side.
   bool LatoDelPioloIsMio(const Piolo* piolo) const;
+  // The delayed steps down (electrocution, slip, rage-mode miss): nothing once the climber is dead.
+  void ScendiSeVivo(int pioli, float velocita = 0.0f);
   void CancellaTweenMovimento();
   void MuoviVerso(float altezza, float tempo, const CurvaPtr& curva, float delay, TipoAzione azione,
                   bool nonContareCombo = false, bool canTapAttivo = true, bool permettiDueMani = false);

@@ -181,7 +181,7 @@ void Mano::AzioneCompletata(TipoAzione azione, bool nonContareCombo, bool canTap
         giocatore->InterrompiRageMode();
         giocatore->CambiaStato(StatoGiocatore::Scendendo);
         Effetti::Play(particelleMancato);
-        OrvelTween::DelayedCall(this, [this] { Scendi(2, 0.7f); }, 0.45f);
+        OrvelTween::DelayedCall(this, [this] { ScendiSeVivo(2, 0.7f); }, 0.45f);
         PioloMancato();
       } else {
         PioloMancato();
@@ -277,7 +277,7 @@ Routine Mano::RoutineGhiacciato(Ref<Piolo> piolo) {
   if (Piolo* p = piolo.Get())
     if (p->moduloGhiacciato) p->moduloGhiacciato->Suona();
   if (giocatore) giocatore->canTap = true;
-  Scendi(2);
+  ScendiSeVivo(2);
 }
 
 void Mano::ToccaPioloIncandescente(Piolo* /*piolo*/) { SetBruciando(true); }

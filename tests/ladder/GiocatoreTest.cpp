@@ -19,16 +19,18 @@ void Tap(ScalaDiProva& s) {
   ScalaDiProva::Secondi(0.3);
 }
 
-Tocco ToccoA(float x) {
+// A tap at normalised screen x, through the touch handler.
+void TapA(Giocatore* g, float x) {
   Tocco t;
   t.posizioneScreen = Vector3(x, 0.5f, 0);
-  return t;
+  g->OnTap(t);
 }
 
-Tocco Swipe(float dx, float dy) {
+// A swipe of that screen direction, through the touch handler.
+void Swipe(Giocatore* g, float dx, float dy) {
   Tocco t;
   t.direzioneSwipeScreen = Vector3(dx, dy, 0);
-  return t;
+  g->OnSwipe(t);
 }
 
 TEST_F(GiocatoreTest, ATapDuringAMoveWaitsForTheClimberToBeIdleAndANewerCommandReplacesIt) {
@@ -37,11 +39,9 @@ TEST_F(GiocatoreTest, ATapDuringAMoveWaitsForTheClimberToBeIdleAndANewerCommandR
   ScalaDiProva::Frames(2);
   ASSERT_EQ(s.giocatore->stato, StatoGiocatore::Salendo);
 
-  Tocco swipe = Swipe(1, 0);
-  s.giocatore->OnSwipe(swipe);
+  Swipe(s.giocatore, 1, 0);
   EXPECT_EQ(s.giocatore->comandoInCoda, TipoComandoInput::SwipeRight);
-  Tocco tap = ToccoA(0.2f);
-  s.giocatore->OnTap(tap);  // replaces the swap
+  TapA(s.giocatore, 0.2f);  // replaces the swap
   EXPECT_EQ(s.giocatore->comandoInCoda, TipoComandoInput::Tap);
   ScalaDiProva::Secondi(0.5);
   EXPECT_EQ(s.giocatore->comandoInCoda, TipoComandoInput::Nessuno);
@@ -75,8 +75,7 @@ TEST_F(GiocatoreTest, OnlyNearlyHorizontalSwipesQueueAHandSwap) {
     SCOPED_TRACE(std::to_string(c.dx) + "," + std::to_string(c.dy));
     Engine::ResetForTests();
     ScalaDiProva s({1});
-    Tocco t = Swipe(c.dx, c.dy);
-    s.giocatore->OnSwipe(t);
+    Swipe(s.giocatore, c.dx, c.dy);
     EXPECT_EQ(s.giocatore->comandoInCoda, c.atteso);
   }
 }
@@ -87,8 +86,7 @@ TEST_F(GiocatoreTest, ASwapTradesTheHandsOneRungEachAndIsRefusedOnRungsThatForbi
     Engine::ResetForTests();
     ScalaDiProva s({2, 3}, {{1, DatiPiolo(tipo)}});
     Tap(s);  // left 20, right 10 on the rung under test
-    Tocco t = Swipe(-1, 0);
-    s.giocatore->OnSwipe(t);
+    Swipe(s.giocatore, -1, 0);
     ScalaDiProva::Secondi(0.5);
     const bool scambiate = tipo == TipoPiolo::Normale;
     EXPECT_FLOAT_EQ(Y(s.Sinistra()), scambiate ? 10.0f : 20.0f);
@@ -147,8 +145,7 @@ TEST_F(GiocatoreTest, InLauncherModeATapFiresOnItsSideOfTheScreenAndNeverClimbs)
   EXPECT_FALSE(s.giocatore->canTap);
   s.giocatore->SetCanTap(true);
   for (auto [x, atteso] : {std::pair{0.2f, TipoComandoInput::TapLeft}, std::pair{0.5f, TipoComandoInput::TapRight}}) {
-    Tocco t = ToccoA(x);
-    s.giocatore->OnTap(t);
+    TapA(s.giocatore, x);
     EXPECT_EQ(s.giocatore->comandoInCoda, atteso);
     ScalaDiProva::Secondi(0.3);
     EXPECT_EQ(s.giocatore->comandoInCoda, TipoComandoInput::Nessuno);

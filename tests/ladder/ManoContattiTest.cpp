@@ -132,6 +132,21 @@ TEST_F(ManoContattiTest, ALiveElectricRungElectrocutesTheHandThatClosesOnItOrHol
   }
 }
 
+// A death while the electrocuted hand waits to drop: the late step down must
+// not cut the fall short nor bring a dead climber back to Idle.
+TEST_F(ManoContattiTest, ADeathCancelsTheDelayedDropOfAnElectrocutedHand) {
+  ScalaDiProva s(Slot(1, 6), {{4, Dati(TipoPiolo::Elettrico)}});
+  s.pioli[4]->moduloElettrico->intervalloTempo = Vector2(1000, 1000);
+  AlQuartoPiolo(s);
+  s.pioli[4]->SetElettrizzato(true);
+  ASSERT_FALSE(s.giocatore->canTap);
+  s.giocatore->Muori(TipoMorte::Caduta);
+  ScalaDiProva::Secondi(2.5);
+  EXPECT_EQ(s.giocatore->stato, StatoGiocatore::Morendo);
+  EXPECT_LT(Y(s.Sinistra()), 15.0f);  // still on its way down to the ground
+  EXPECT_TRUE(s.giocatore->isMorto);
+}
+
 // Spikes out on the gripping hand's side kill the climber outside rage mode
 // and cost the rage mode (and two rungs) in it; spikes on the other side are
 // harmless and retract for good.
