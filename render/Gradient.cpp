@@ -44,6 +44,10 @@ void Gradient::SetKeys(std::vector<GradientColorKey> colors, std::vector<Gradien
   std::stable_sort(alphas.begin(), alphas.end(), [](auto& a, auto& b) { return a.time < b.time; });
   colors_ = std::move(colors);
   alphas_ = std::move(alphas);
+  float top = 0;
+  for (const auto& k : alphas_) top = std::max(top, k.alpha);
+  shape_.clear();
+  for (const auto& k : alphas_) shape_.push_back(top > 1e-6f ? k.alpha / top : 1.0f);
 }
 
 Color Gradient::Evaluate(float t) const {
@@ -52,6 +56,18 @@ Color Gradient::Evaluate(float t) const {
   const Vector3 rgb = Sample(colors_, t, fixed, [](const GradientColorKey& k) { return Vector3(k.color.r, k.color.g, k.color.b); });
   const float a = Sample(alphas_, t, fixed, [](const GradientAlphaKey& k) { return k.alpha; });
   return {rgb.x, rgb.y, rgb.z, a};
+}
+
+Color Gradient::Tint() const {
+  float a = 0;
+  for (const auto& k : alphas_) a = std::max(a, k.alpha);
+  const Color c = colors_.front().color;
+  return {c.r, c.g, c.b, a};
+}
+
+void Gradient::SetTint(const Color& c) {
+  for (auto& k : colors_) k.color = Color(c.r, c.g, c.b, 1);
+  for (size_t i = 0; i < alphas_.size(); ++i) alphas_[i].alpha = shape_[i] * c.a;
 }
 
 }  // namespace vc

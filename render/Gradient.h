@@ -36,9 +36,18 @@ class Gradient {
 
   Color Evaluate(float t) const;  // t clamped to 0..1
 
+  // The gradient as one colour (for fades of lines and trails): the first
+  // key's colour with the largest alpha. SetTint gives every colour key the
+  // colour and scales the alpha keys so the largest becomes its alpha, which
+  // keeps a fade-in/fade-out shape while the whole line fades — even through
+  // a fade to zero and back (the shape is remembered from SetKeys).
+  Color Tint() const;
+  void SetTint(const Color& c);
+
  private:
   std::vector<GradientColorKey> colors_;
   std::vector<GradientAlphaKey> alphas_;
+  std::vector<float> shape_;  // alpha keys relative to the largest one
   Mode mode_ = Mode::Blend;
 };
 

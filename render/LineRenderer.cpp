@@ -56,15 +56,10 @@ void LineRenderer::SetColorGradient(const Gradient& g) {
   dirty_ = true;
 }
 
-Color LineRenderer::GetColor() const { return gradient_.Evaluate(0); }
+Color LineRenderer::GetColor() const { return gradient_.Tint(); }
 
 void LineRenderer::SetColor(const Color& color) {
-  std::vector<GradientColorKey> keys = gradient_.ColorKeys();
-  for (auto& k : keys) k.color = color;
-  std::vector<GradientAlphaKey> alphas = gradient_.AlphaKeys();
-  const float base = gradient_.Evaluate(0).a;
-  for (auto& a : alphas) a.alpha = base > 1e-6f ? a.alpha / base * color.a : color.a;
-  gradient_.SetKeys(std::move(keys), std::move(alphas));
+  gradient_.SetTint(color);
   dirty_ = true;
 }
 

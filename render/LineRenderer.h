@@ -40,8 +40,7 @@ class LineRenderer : public Renderable {
   void SetColorGradient(const Gradient& g);
   void SetColors(const Color& start, const Color& end) { SetColorGradient(Gradient::TwoColors(start, end)); }
 
-  // Graphic: the gradient's start colour; setting replaces the gradient by
-  // that colour (keeping the gradient's alpha shape scaled by its alpha).
+  // Graphic: the gradient as one colour (see Gradient::Tint).
   Color GetColor() const override;
   void SetColor(const Color& color) override;
 

@@ -251,6 +251,16 @@ void ParticleSystem::Spawn(int n) {
   }
 }
 
+void ParticleSystem::GetPositions(std::vector<Vector3>& out) const {
+  out.clear();
+  const Matrix4& world = GetTransform()->LocalToWorldMatrix();
+  const bool local = main_.space == SimulationSpace::Local;
+  for (int i = 0; i < count_; ++i) {
+    const Vector3& p = particles_[static_cast<size_t>(i)].position;
+    out.push_back(local ? Vector3(world * Vector4(p, 1.0f)) : p);
+  }
+}
+
 bool ParticleSystem::WorldBounds(Aabb& out) const {
   if (!hasBounds_ || count_ == 0) {
     out = {};  // nothing to draw; Collect adds nothing either way

@@ -94,6 +94,8 @@ class ParticleSystem : public Renderable {
   bool IsAlive() const { return IsPlaying() || count_ > 0; }
   int ParticleCount() const { return count_; }
   float SystemTime() const { return time_; }  // seconds into the current cycle
+  // World positions of the live particles (reuses `out`).
+  void GetPositions(std::vector<Vector3>& out) const;
   // Advances by `seconds` at once (tests, pre-warming).
   void Simulate(float seconds);
 

@@ -18,6 +18,7 @@
 #include "render/gl/Buffer.h"
 #include "render/gl/Device.h"
 #include "render/gl/Framebuffer.h"
+#include "render/gl/VertexArray.h"
 
 #include <cmath>
 #include <memory>
@@ -236,6 +237,9 @@ void RenderCamera(Camera& cam, int targetW, int targetH, float scale) {
     gl::Device::DrawIndexed(gl::Primitive::Triangles, b.mesh->SubMeshIndexCount(b.subMesh),
                             b.mesh->SubMeshStart(b.subMesh), b.mesh->Uses32BitIndices(), b.instanceCount);
   }
+  // Leave no mesh's vertex array bound: an index buffer uploaded by a later
+  // pass would otherwise replace that mesh's indices.
+  gl::VertexArray::Unbind();
   s.stats.batches += static_cast<int>(q.Batches().size());
   s.stats.instances += static_cast<int>(inst.size());
   ++s.stats.cameras;

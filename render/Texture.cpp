@@ -76,7 +76,8 @@ std::shared_ptr<Texture> Texture::SoftCircle() {
         const float dx = (x + 0.5f) / n * 2 - 1, dy = (y + 0.5f) / n * 2 - 1;
         const float r = std::sqrt(dx * dx + dy * dy);
         // Solid core, soft rim: reads as a round blob, not a fuzzy ball.
-        const float a = 1.0f - Mathf::SmoothStep(0.55f, 1.0f, r);
+        const float edge = Mathf::InverseLerp(0.55f, 1.0f, r);  // 0 inside the core, 1 at the rim
+        const float a = 1.0f - edge * edge * (3 - 2 * edge);
         t->SetPixel(x, y, Color(1, 1, 1, a));
       }
     return t;

@@ -36,7 +36,8 @@ class TrailRenderer : public Renderable {
   void Clear();
   int PointCount() const { return count_; }
 
-  Color GetColor() const override { return gradient_.Evaluate(0); }
+  // Graphic: the gradient as one colour (Gradient::Tint).
+  Color GetColor() const override { return gradient_.Tint(); }
   void SetColor(const Color& color) override;
 
   void OnEnable() override;

@@ -127,23 +127,23 @@ void RenderDemo::Build() {
   GameObject* sparksGo = GameObject::Create("Sparks");
   sparksGo->GetTransform()->SetPosition({0, 50, -1});
   sparksGo->GetTransform()->SetEulerAngles({-90, 0, 0});
+  sparksGo->GetTransform()->SetLocalScale({1, 0.05f, 1});  // the cone's disc flattened to the rung's length
   auto* sparks = sparksGo->AddComponent<ParticleSystem>();
   auto& pm = sparks->Main();
   pm.startLifetime = {0.5f, 1.1f};
   pm.startSpeed = {8, 18};
-  pm.startSize = {0.8f, 1.6f};
-  pm.startColor = Color(0.6f, 0.95f, 1.0f);
-  pm.startColorMax = Color(1.0f, 1.0f, 0.7f);
+  pm.startSize = {1.2f, 2.2f};
+  pm.startColor = Color(0.8f, 1.0f, 1.0f);
+  pm.startColorMax = Color(1.0f, 0.95f, 0.55f);
   pm.gravityModifier = 1.5f;
   pm.space = SimulationSpace::World;
-  sparks->Emission().rateOverTime = 30;
+  sparks->Emission().rateOverTime = 60;
   sparks->Emission().bursts.push_back({0, 40, 1, 0.01f});
   sparks->Shape().shape = ParticleShape::Cone;
   sparks->Shape().radius = 14;
   sparks->Shape().angle = 35;
   sparks->Lifetime().sizeEnabled = true;
   sparks->Lifetime().endSize = 0.2f;
-  sparks->GetMaterial()->SetBlend(BlendMode::Additive);
   sparks->Simulate(0.4f);
 
   // A glowing orb that circles the ladder, leaving a trail.

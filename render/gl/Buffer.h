@@ -20,7 +20,8 @@ class Buffer {
   Buffer(Buffer&& other) noexcept;
   Buffer& operator=(Buffer&& other) noexcept;
 
-  // Replaces the contents with `bytes` bytes of `data`.
+  // Replaces the contents with `bytes` bytes of `data`. An index buffer binds
+  // to the vertex array that is bound now: bind the right one (or none) first.
   void Upload(const void* data, size_t bytes);
   void Bind() const;
   uint32_t Id() const { return id_; }
