@@ -206,6 +206,8 @@ class ControllerLivello : public Component {
   void AggiornaTunnel();
   void MostraBomba(int secondi);
   float AltezzaBaricentro() const;
+
+  int secondiCronometro_ = 0;  // the whole seconds the race stopwatch shows
 };
 
 }  // namespace vc

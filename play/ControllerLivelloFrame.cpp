@@ -118,9 +118,13 @@ void ControllerLivello::Update() {
     EseguiEventiUpdate();
     if (!vinto && hasVariabili && variabili.bomba) AggiornaBomba();
   } else if (IsRace()) {
-    if (isPartito && !vinto && maniPronte)
+    const int secondi = static_cast<int>(std::floor(timerTempo));
+    // Written when the whole second changes: no text is built on the other frames.
+    if (isPartito && !vinto && maniPronte && secondi != secondiCronometro_) {
+      secondiCronometro_ = secondi;
       if (OrologioDaPolso* orologio = g->manoSinistra->manoGrafica ? g->manoSinistra->manoGrafica->orologio : nullptr)
-        orologio->SetScritta(std::to_string(static_cast<int>(std::floor(timerTempo))));
+        orologio->SetScritta(std::to_string(secondi));
+    }
   }
   // Arcade difficulty and block chaining belong to the arcade run.
 

@@ -1,6 +1,7 @@
 #include "engine/Graphic.h"
 #include "engine/Random.h"
 #include "engine/Template.h"
+#include "ladder/CursoreCreaLivelli.h"
 #include "presentation/AssetAmbientazione.h"
 #include "tests/ladder/LevelFixture.h"
 
@@ -224,6 +225,34 @@ TEST_F(EditorLivelliTest, MissingEnvironmentIsLoggedAndChangesNothing) {
   EXPECT_EQ(b().editor->ambientazione, nullptr);
   // A shipped environment is found by its value.
   EXPECT_NE(b().editor->PrendiAssetAmbientazione(Ambientazione::Cielo), nullptr);
+}
+
+}  // namespace
+}  // namespace vc::test
+
+namespace vc::test {
+namespace {
+
+TEST_F(EditorLivelliTest, TheFreeCursorPlacesSnappedRungsAndUndoesTheLastOne) {
+  auto* cursore = GameObject::Create("Cursore")->AddComponent<CursoreCreaLivelli>();
+  cursore->templatePioli = TemplatePioli::Templates();
+  cursore->editorLivelli.Reset(b().editor);
+  cursore->GetTransform()->SetPosition(Vector3(3, 27, 5));
+  cursore->tipoDaCreare = TipoPiolo::Spinato;
+  ASSERT_NE(cursore->Crea(), nullptr);
+  cursore->tipoDaCreare = TipoPiolo::Normale;
+  cursore->Crea();
+  EXPECT_EQ(b().TipoAllo(3), TipoPiolo::Spinato);
+  EXPECT_EQ(b().TipoAllo(4), TipoPiolo::Normale);
+  EXPECT_EQ(cursore->GetTransform()->Position(), Vector3(0, 50, 0));
+  cursore->Annulla();
+  EXPECT_EQ(b().TipoAllo(4), TipoPiolo::Nessuno);
+  EXPECT_EQ(b().TipoAllo(3), TipoPiolo::Spinato);
+  EXPECT_EQ(cursore->GetTransform()->Position(), Vector3(0, 40, 0));
+  LogCapture log;
+  cursore->tipoDaCreare = TipoPiolo::Nessuno;
+  EXPECT_EQ(cursore->Crea(), nullptr);
+  EXPECT_TRUE(log.Contains("CursoreCreaLivelli: nessun template per il piolo Nessuno"));
 }
 
 }  // namespace
