@@ -43,4 +43,17 @@ check "input not a list" 2 --headless --input "$tmp/notlist.json"
 echo '[{"t":0.1,"type":"down","finger":0,"x":0.5,"y":0.5},{"t":0.1,"type":"up","finger":0,"x":0.5,"y":0.5},{"t":0.2,"type":"key","key":"space"}]' >"$tmp/ok.json"
 check "good input" 0 --headless --frames 30 --input "$tmp/ok.json" --report "$tmp/report.json"
 if ! grep -q '"inputEvents": 3' "$tmp/report.json"; then echo "FAIL good input: report lacks inputEvents 3"; cat "$tmp/report.json"; fail=1; fi
+
+check "level report" 0 --headless --level 1 --frames 60 --report -
+expect_out "level report" '"level": "Livelli/Livello_1"'
+expect_out "level report" '"outcome": "playing"'
+python3 -c 'import json; print(json.dumps([e for i in range(40) for e in ({"t": 0.5 + i * 0.25, "type": "key", "key": "space", "down": True}, {"t": 0.55 + i * 0.25, "type": "key", "key": "space", "down": False})]))' >"$tmp/taps.json"
+check "level climbed" 0 --headless --level 1 --seconds 12 --input "$tmp/taps.json" --report -
+expect_out "level climbed" '"outcome": "won"'
+echo '{"mappa": [' >"$tmp/broken.json"
+check "unreadable level" 0 --headless --level "$tmp/broken.json" --frames 10 --report -
+expect_err "unreadable level" 'non è un JSON valido'
+check "missing level" 0 --headless --level 999 --frames 10 --report -
+expect_err "missing level" 'Livelli/Livello_999 non trovato'
+check "level without value" 2 --headless --level
 exit $fail
