@@ -3,6 +3,7 @@
 #include "bosses/Boss.h"
 #include "bosses/DrowzyController.h"
 #include "bosses/OrologioDaPolso.h"
+#include "engine/Application.h"
 #include "engine/GameObject.h"
 #include "engine/Log.h"
 #include "engine/Random.h"
@@ -62,6 +63,7 @@ float ControllerLivello::AltezzaBaricentro() const {
 // ---- lifecycle ----
 
 void ControllerLivello::Awake() {
+  Application::SetSleepTimeout(Application::kNeverSleep);  // the screen stays on during play
   controllerPresente = Controller::IsCreato();
   controller = controllerPresente ? Controller::Instance() : nullptr;
   Ref<ControllerLivello> self(this);
