@@ -200,6 +200,37 @@ TEST_F(GiocatoreTest, HigherAndLowerHandsCompareSnappedOrActualHeightsWithTiesTo
   }
 }
 
+// After a fall the hands fly back to their last rungs; a rung removed in the
+// meantime (an old arcade block) puts that hand one rung from the other's.
+TEST_F(GiocatoreTest, ARespawnFliesTheHandsBackToTheirLastRungs) {
+  for (bool pioloRimosso : {false, true}) {
+    SCOPED_TRACE(pioloRimosso);
+    Engine::ResetForTests();
+    ScalaDiProva s({1, 2, 3, 4});
+    Tap(s);
+    Tap(s);  // left 20, right 30
+    s.giocatore->Muori(TipoMorte::Caduta);
+    ScalaDiProva::Secondi(3.5);
+    ASSERT_FLOAT_EQ(Y(s.Destra()), 0.0f);
+    if (pioloRimosso) Object::Destroy(s.pioli[3]->GetGameObject());
+    ScalaDiProva::Frames(1);
+    LogCapture log;
+    s.giocatore->Rinasci();
+    ScalaDiProva::Secondi(1.0);
+    EXPECT_TRUE(s.giocatore->isMorto);  // still flying back
+    ScalaDiProva::Secondi(1.2);
+    EXPECT_FALSE(s.giocatore->isMorto);
+    EXPECT_TRUE(s.giocatore->canTap);
+    EXPECT_EQ(s.giocatore->stato, StatoGiocatore::Idle);
+    EXPECT_FLOAT_EQ(Y(s.Sinistra()), 20.0f);
+    EXPECT_FLOAT_EQ(Y(s.Destra()), 30.0f);
+    EXPECT_EQ(s.Sinistra()->pioloCorrente.Get(), s.pioli[2]);
+    EXPECT_EQ(log.Contains("GIOCATORE: manca un piolo su cui rinascere"), pioloRimosso);
+    Tap(s);  // play goes on
+    EXPECT_FLOAT_EQ(Y(s.Sinistra()), 40.0f);
+  }
+}
+
 // Trace lines, without the singleton notices of the managers created on first use.
 std::vector<std::string> Tracce(const LogCapture& log) {
   std::vector<std::string> righe;
