@@ -15,6 +15,8 @@
 #include "render/MeshFactory.h"
 #include "render/MeshRenderer.h"
 #include "render/ParticleSystem.h"
+#include "render/RenderQueue.h"
+#include "render/Renderable.h"
 #include "render/Renderer.h"
 #include "render/TrailRenderer.h"
 #include "render/gl/Device.h"
@@ -23,6 +25,7 @@
 
 #include <benchmark/benchmark.h>
 
+#include <cmath>
 #include <memory>
 
 namespace vc {
@@ -131,6 +134,30 @@ void BM_RenderPlayFrame(benchmark::State& state) {
   window.Close();
 }
 BENCHMARK(BM_RenderPlayFrame)->Arg(100)->Arg(50)->Unit(benchmark::kMillisecond)->UseRealTime();
+
+// The renderer's own CPU share of that frame, without GL: walking the
+// drawables, filling the draw list (skinning palettes, particle instances)
+// and sorting it into batches.
+void BM_RenderQueueBuild(benchmark::State& state) {
+  Debug::SetConsoleEnabled(false);
+  Engine::ResetForTests();
+  BuildLadderScene();
+  Engine::Frame(1.0 / 60.0);
+  Camera* cam = Camera::Main();
+  CameraView view;
+  view.position = cam->GetTransform()->Position();
+  view.forward = cam->GetTransform()->Forward();
+  RenderQueue queue;
+  for (auto _ : state) {
+    queue.Clear();
+    for (Renderable* r : Renderable::All()) r->Collect(queue.Items(), view);
+    queue.Build();
+    benchmark::DoNotOptimize(queue.Batches().data());
+  }
+  state.counters["batches"] = static_cast<double>(queue.Batches().size());
+  Engine::ResetForTests();
+}
+BENCHMARK(BM_RenderQueueBuild)->Unit(benchmark::kMicrosecond);
 
 }  // namespace
 }  // namespace vc
