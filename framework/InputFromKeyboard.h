@@ -1,5 +1,6 @@
-// InputFromKeyboard: binds one key to an event list, fired on the frame the
-// key goes down (the phone's back button reports Escape).
+// InputFromKeyboard: binds one key to an event list, invoked on the frame the
+// key goes down. The default is Escape, which is also what the phone's back
+// button reports.
 #pragma once
 
 #include "engine/Component.h"
