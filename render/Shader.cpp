@@ -40,8 +40,9 @@ std::vector<std::unique_ptr<Shader>>& Registry() {
                       FloatProp("Elettrizzato", 0),
                       FloatProp("ManoEvidenziata", 0),
                       FloatProp("Dissolve", 1),
-                      FloatProp("Gloss", 0.35f),
-                      FloatProp("Emission", 0)};
+                      FloatProp("Gloss", 0.15f),
+                      FloatProp("Emission", 0),
+                      FloatProp("VertexColors", 1)};
       d.lit = true;
       v.push_back(std::make_unique<Shader>(std::move(d)));
     }

@@ -32,6 +32,7 @@ out vec2 vUv;
 out vec4 vColor;
 out vec3 vObjectPos;
 out float vSide;
+uniform float uVertexColors;  // 1 uses the mesh's vertex colours, 0 the material colour alone
 void main() {
 #ifdef SKINNED
   mat4 model = SkinMatrix();
@@ -43,7 +44,7 @@ void main() {
   vNormal = transpose(inverse(mat3(model))) * aNormal;
   vWorldPos = world.xyz;
   vUv = aUv;
-  vColor = aColor * iColor;
+  vColor = mix(vec4(1.0), aColor, uVertexColors) * iColor;
   vObjectPos = aPosition;
   // A mirrored instance (a left hand is a right hand with scale x < 0).
   vSide = determinant(mat3(iModel)) < 0.0 ? -1.0 : 1.0;
@@ -74,8 +75,8 @@ uniform vec4 uColoreInBasso; // and at the bottom
 uniform float uElettrizzato;
 uniform float uManoEvidenziata;
 uniform float uDissolve;     // 1 whole, 0 gone
-uniform float uBrillantezza; // highlight strength
-uniform float uEmissione;    // 0 lit, 1 unlit glow
+uniform float uGloss;        // highlight strength
+uniform float uEmission;     // 0 lit, 1 unlit glow
 
 float Hash(vec3 p) {
   p = fract(p * 0.3183099 + 0.1);
@@ -108,9 +109,9 @@ void main() {
   float b1 = smoothstep(-0.05, 0.05, ndl);
   float b2 = smoothstep(0.5, 0.58, ndl);
   vec3 light = mix(uShadowColor, vec3(1.0), 0.7 * b1 + 0.3 * b2) * uLightColor;
-  vec3 color = base.rgb * mix(light, vec3(1.0), uEmissione);
+  vec3 color = base.rgb * mix(light, vec3(1.0), uEmission);
   vec3 H = normalize(uLightDir + V);
-  color += uLightColor * smoothstep(0.955, 0.975, dot(N, H)) * uBrillantezza * b1;
+  color += uLightColor * smoothstep(0.98, 0.992, dot(N, H)) * uGloss * b1;
   float fresnel = 1.0 - max(dot(N, V), 0.0);
   color += uRim.rgb * smoothstep(0.6, 0.8, fresnel) * uRim.a * (0.4 + 0.6 * b1);
 
@@ -124,9 +125,11 @@ void main() {
   float highlight = uManoEvidenziata * vSide;
   if (highlight > 0.0) {
     float pulse = 0.5 + 0.5 * sin(uTime * 7.0);
-    vec3 glow = vec3(1.0, 0.86, 0.35);
-    color += glow * highlight * (0.12 + 0.1 * pulse);
-    color += glow * smoothstep(0.45, 0.85, fresnel) * highlight * (0.55 + 0.3 * pulse);
+    // A warm rim that breathes, plus a faint overall lift: reads on light
+    // and dark skins alike.
+    vec3 glow = vec3(1.0, 0.78, 0.2);
+    color = mix(color, color * 0.85 + glow * 0.25, highlight * (0.3 + 0.2 * pulse));
+    color += glow * smoothstep(0.35, 0.8, fresnel) * highlight * (0.7 + 0.3 * pulse);
   }
   color = mix(color, vec3(1.0, 0.55, 0.1) * 1.6, burnEdge);
 

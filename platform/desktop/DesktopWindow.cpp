@@ -18,23 +18,22 @@ namespace {
 enum Api { kEsEgl = 0, kEsNative = 1, kCore = 2 };
 const char* const kApiNames[] = {"EGL", "native", "core"};
 
-int g_glfwUsers = 0;
+// GLFW starts once and stays up for the process: terminating it unloads the
+// GL driver, whose per-process allocations then look like leaks to the leak
+// checker, and a test run opens and closes many windows.
+bool g_glfwStarted = false;
 
 void OnError(int code, const char* text) {
   Debug::LogWarning("GLFW: " + std::string(text ? text : "") + " (" + std::to_string(code) + ")");
 }
 
 bool StartGlfw() {
-  if (g_glfwUsers == 0) {
+  if (!g_glfwStarted) {
     glfwSetErrorCallback(OnError);
     if (!glfwInit()) return false;
+    g_glfwStarted = true;
   }
-  ++g_glfwUsers;
   return true;
-}
-
-void StopGlfw() {
-  if (g_glfwUsers > 0 && --g_glfwUsers == 0) glfwTerminate();
 }
 
 // Window coordinates (top-left origin, screen units) to framebuffer pixels
@@ -144,7 +143,6 @@ bool DesktopWindow::Open(const Options& o) {
   for (int i = 0; i < count && !window_; ++i) TryCreate(o, order[i]);
   if (!window_) {
     Debug::LogError("Window: no OpenGL ES 3 or GL 3.3 context could be made");
-    StopGlfw();
     return false;
   }
   glfwSwapInterval(o.vsync ? 1 : 0);
@@ -167,7 +165,6 @@ void DesktopWindow::Close() {
   if (!window_) return;
   glfwDestroyWindow(window_);
   window_ = nullptr;
-  StopGlfw();
 }
 
 bool DesktopWindow::ShouldClose() const { return !window_ || glfwWindowShouldClose(window_); }

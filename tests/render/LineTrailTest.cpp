@@ -121,7 +121,8 @@ TEST_F(StripTest, TrailKeepsPointsForItsTimeAndForgetsTeleports) {
   go->SetActive(true);
   Engine::Frame(0.02);
   Aabb b;
-  if (trail->WorldBounds(b)) EXPECT_GT(b.min.x, 90);
+  ASSERT_TRUE(trail->WorldBounds(b));
+  EXPECT_GT(b.min.x, 90);
 }
 
 TEST_F(StripTest, TrailRingDropsTheOldestWhenFull) {

@@ -178,9 +178,15 @@ TEST_F(ParticleTest, ShapesEmitWithinTheirVolume) {
       const float r = glm::length(d);
       farthest = std::max(farthest, r);
       EXPECT_LE(r, 2.0001f);
-      if (c.onRim) EXPECT_NEAR(r, 2, 1e-4f);
-      if (c.flat) EXPECT_NEAR(d.z, 0, 1e-5f);
-      if (c.frontHalf) EXPECT_GE(d.z, -1e-5f);
+      if (c.onRim) {
+        EXPECT_NEAR(r, 2, 1e-4f);
+      }
+      if (c.flat) {
+        EXPECT_NEAR(d.z, 0, 1e-5f);
+      }
+      if (c.frontHalf) {
+        EXPECT_GE(d.z, -1e-5f);
+      }
     }
     EXPECT_GT(farthest, 1.7f);  // the volume is used, not just its centre
   }

@@ -14,6 +14,7 @@
 #include "render/Renderer.h"
 #include "render/Screen.h"
 #include "render/Screenshot.h"
+#include "render/Mesh.h"
 #include "render/SkinnedMeshRenderer.h"
 #include "render/TextMesh.h"
 #include "render/TrailRenderer.h"
@@ -22,6 +23,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <filesystem>
 
@@ -55,9 +57,22 @@ class ScreenshotTest : public ::testing::Test {
     const Vector3 s = Camera::Main()->WorldToScreenPoint(world);
     return {s.x, s.y};
   }
-  Color AtWorld(const Vector3& world) const {
+  // The median colour of a small patch around a world point: a thin
+  // highlight or an edge does not decide it.
+  Color AtWorld(const Vector3& world, int radius = 4) const {
     const Vector2 s = Project(world);
-    return At(static_cast<int>(s.x), static_cast<int>(s.y));
+    std::vector<float> ch[3];
+    for (int dy = -radius; dy <= radius; ++dy)
+      for (int dx = -radius; dx <= radius; ++dx) {
+        const Color c = At(static_cast<int>(s.x) + dx, static_cast<int>(s.y) + dy);
+        ch[0].push_back(c.r), ch[1].push_back(c.g), ch[2].push_back(c.b);
+      }
+    float m[3];
+    for (int k = 0; k < 3; ++k) {
+      std::nth_element(ch[k].begin(), ch[k].begin() + ch[k].size() / 2, ch[k].end());
+      m[k] = ch[k][ch[k].size() / 2];
+    }
+    return {m[0], m[1], m[2]};
   }
   // Pixels that differ from `other` by more than a few levels inside a box.
   int Changed(const std::vector<uint8_t>& other, Vector2 lo, Vector2 hi) const {
@@ -69,7 +84,18 @@ class ScreenshotTest : public ::testing::Test {
       }
     return n;
   }
-  static float Luma(const Color& c) { return 0.3f * c.r + 0.59f * c.g + 0.11f * c.b; }
+  // The screen rectangle of a hand (its bind-pose bounds through its transform).
+  std::pair<Vector2, Vector2> ScreenBox(GameObject* hand) const {
+    const Aabb b = hand->GetComponent<SkinnedMeshRenderer>()->SharedMesh()->Bounds();
+    Vector2 lo(1e9f), hi(-1e9f);
+    for (int i = 0; i < 8; ++i) {
+      const Vector3 corner(i & 1 ? b.max.x : b.min.x, i & 2 ? b.max.y : b.min.y, i & 4 ? b.max.z : b.min.z);
+      const Vector2 s = Project(hand->GetTransform()->TransformPoint(corner));
+      lo = glm::min(lo, s);
+      hi = glm::max(hi, s);
+    }
+    return {lo, hi};
+  }
 
   test::GlTestContext ctx_;
   std::vector<uint8_t> px_;
@@ -96,7 +122,7 @@ TEST_F(ScreenshotTest, DemoSceneShowsEveryDrawableWhereItIs) {
 
   // Ladder parts read by colour: red poles, yellow-orange rungs, a red-hot
   // rung redder than the rest, a blue ice rung, a dark electric one.
-  const Color pole = AtWorld({-20, 60, -1.3f});
+  const Color pole = AtWorld({-20, 60, -1.3f}, 3);
   EXPECT_GT(pole.r, 0.7f);
   EXPECT_LT(pole.g, 0.5f);
   EXPECT_LT(pole.b, 0.35f);
@@ -130,13 +156,12 @@ TEST_F(ScreenshotTest, DemoSceneShowsEveryDrawableWhereItIs) {
   Time::SetTimeScale(0);
   Frame();
   const std::vector<uint8_t> full = px_;
+  const auto leftBox = ScreenBox(left), rightBox = ScreenBox(right);
   auto mat = right->GetComponent<SkinnedMeshRenderer>()->SharedMaterial();
   mat->SetFloat("ManoEvidenziata", 0);
   Frame();
-  EXPECT_GT(Luma(leftPalm) - Luma(At(int(Project(left->GetTransform()->TransformPoint(palmBack)).x),
-                                      int(Project(left->GetTransform()->TransformPoint(palmBack)).y))), 0.04f);
-  const Vector2 rp = Project(right->GetTransform()->TransformPoint(palmBack));
-  EXPECT_NEAR(Luma(At(int(rp.x), int(rp.y))), Luma(rightPalm), 0.02f);
+  EXPECT_GT(Changed(full, leftBox.first, leftBox.second), 4000);
+  EXPECT_LT(Changed(full, rightBox.first, rightBox.second), 50);
   mat->SetFloat("ManoEvidenziata", -1);
 
   // The 3D text: its box holds the text colour, and hiding it changes that box.
