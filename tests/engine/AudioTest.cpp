@@ -277,5 +277,74 @@ TEST_F(AudioTest, ChainedRequestsCompleteOnceInTheirOwnFrame) {
   EXPECT_FALSE(AudioClips::Contains("Clack"));
 }
 
+// A loader that hands its clip over frames later (a render across frames):
+// requests wait undone, share one load per name, and a cleared registry drops late deliveries.
+TEST_F(AudioTest, AsynchronousLoadersDeliverLaterToEveryWaitingRequest) {
+  std::vector<std::pair<std::string, AudioClips::Callback>> started;
+  AudioClips::RegisterPrefixAsync(
+      "Musiche/", [&](const std::string& name, AudioClips::Callback deliver) { started.emplace_back(name, deliver); },
+      [](const std::string& name) { return Tone(name + " now", 1); });
+  std::vector<std::string> results;
+  auto record = [&](AudioClipPtr clip) { results.push_back(clip ? clip->Name() : "null"); };
+
+  auto a = AudioClips::LoadAsync("Musiche/Cielo", record);
+  auto b = AudioClips::LoadAsync("Musiche/Cielo", record);
+  Engine::Frame(0.016);
+  ASSERT_EQ(started.size(), 1u);  // one load for both requests
+  Engine::Frame(0.016);
+  EXPECT_FALSE(a->IsDone());
+  EXPECT_FALSE(b->IsDone());
+  EXPECT_EQ(AudioClips::PendingCount(), 2);
+  EXPECT_TRUE(results.empty());
+
+  AudioClipPtr made = Tone("Musiche/Cielo", 1);
+  started[0].second(made);
+  EXPECT_TRUE(a->IsDone());
+  EXPECT_EQ(b->Clip(), made);
+  EXPECT_EQ(results, (std::vector<std::string>{"Musiche/Cielo", "Musiche/Cielo"}));
+  EXPECT_EQ(AudioClips::PendingCount(), 0);
+  // While in use the delivered clip is what a later load gets, at once or not.
+  EXPECT_EQ(AudioClips::Load("Musiche/Cielo"), made);
+  auto c = AudioClips::LoadAsync("Musiche/Cielo");
+  Engine::Frame(0.016);
+  EXPECT_EQ(c->Clip(), made);
+  EXPECT_EQ(started.size(), 1u);
+  // Load of a name never loaded uses the immediate loader.
+  EXPECT_EQ(AudioClips::Load("Musiche/Spazio")->Name(), "Musiche/Spazio now");
+
+  // A loader that fails delivers null; a delivery after Clear reaches nobody.
+  auto d = AudioClips::LoadAsync("Musiche/Pirati", record);
+  Engine::Frame(0.016);
+  ASSERT_EQ(started.size(), 2u);
+  started[1].second(nullptr);
+  EXPECT_TRUE(d->IsDone());
+  EXPECT_EQ(d->Clip(), nullptr);
+  EXPECT_EQ(results.back(), "null");
+  AudioClips::RegisterPrefixAsync("Musiche/", [&](const std::string& name, AudioClips::Callback deliver) {
+    started.emplace_back(name, deliver);
+  });
+  auto e = AudioClips::LoadAsync("Musiche/Egitto", record);
+  Engine::Frame(0.016);
+  ASSERT_EQ(started.size(), 3u);
+  EXPECT_EQ(AudioClips::Load("Musiche/Egitto"), nullptr);  // no immediate loader this time
+  AudioClips::Clear();
+  started[2].second(Tone("Musiche/Egitto", 1));
+  EXPECT_FALSE(e->IsDone());
+  EXPECT_EQ(results.size(), 3u);
+}
+
+// A loader that delivers while it is being started completes its request in that same pass.
+TEST_F(AudioTest, AnAsynchronousLoaderMayDeliverAtOnce) {
+  AudioClips::RegisterAsync("Suoni/Click", [](const std::string& name, AudioClips::Callback deliver) {
+    deliver(Tone(name, 0.1));
+  });
+  int calls = 0;
+  auto r = AudioClips::LoadAsync("Suoni/Click", [&](AudioClipPtr clip) { calls += clip ? 1 : 100; });
+  Engine::Frame(0.016);
+  EXPECT_TRUE(r->IsDone());
+  EXPECT_EQ(calls, 1);
+  EXPECT_EQ(AudioClips::PendingCount(), 0);
+}
+
 }  // namespace
 }  // namespace vc
