@@ -100,12 +100,17 @@ void RenderDemo::Build() {
   for (int k = -2; k <= 2; ++k) Solid("Coil", coil, coilMat, {k * 6.0f, 50, 0}, {0, 0, 90});
 
   // Scenery that frames the ladder and shows the fog.
+  // Puffy clouds: three overlapping blobs each, lit softly so they stay white.
   auto cloudMat = Toon(Color(1, 1, 1), "Cloud");
   cloudMat->SetFloat("Gloss", 0);
+  cloudMat->SetFloat("Emission", 0.45f);
   auto cloud = MeshFactory::Sphere(1, 14, 10);
-  const Vector3 clouds[] = {{-62, 52, 90}, {-50, 58, 96}, {-72, 60, 100}, {70, 90, 150},
-                            {84, 84, 160}, {-40, 150, 300}, {-10, 210, 420}};
-  for (const Vector3& c : clouds) Solid("Cloud", cloud, cloudMat, c, {}, {13, 8, 10});
+  const Vector3 clouds[] = {{-44, 96, 90}, {46, 58, 120}, {-36, 18, 70}, {40, 140, 170}, {-20, 190, 300}};
+  for (const Vector3& c : clouds) {
+    Solid("Cloud", cloud, cloudMat, c, {}, {9, 6, 7});
+    Solid("Cloud", cloud, cloudMat, c + Vector3(-8, -2, 2), {}, {7, 4.5f, 6});
+    Solid("Cloud", cloud, cloudMat, c + Vector3(8, -2.5f, 1), {}, {6.5f, 4, 5});
+  }
 
   // The climber's hands: the right one on rung 2, the left (mirrored) on rung 3,
   // highlighted as the next to move. Both share one material; the highlight's
