@@ -132,7 +132,7 @@ std::shared_ptr<AssetAmbientazione> EditorLivelli::PrendiAssetAmbientazione(Ambi
 }
 
 void EditorLivelli::CaricaTuttiAssetAmbientazione() {
-  assetAmbientazioni = Resources::LoadAll<AssetAmbientazione>("AssetAmbientazioni");
+  assetAmbientazioni = CaricaTuttiAssetAmbientazioneDaRisorse();
 }
 
 }  // namespace vc
