@@ -2,11 +2,13 @@
 
 #include "bosses/OrologioDaPolso.h"
 #include "engine/AudioSource.h"
+#include "engine/BoxCollider.h"
 #include "engine/GameObject.h"
 #include "engine/LayerMask.h"
 #include "engine/SceneManager.h"
 #include "engine/Template.h"
 #include "framework/InputFromKeyboard.h"
+#include "framework/Touchable.h"
 #include "ladder/EditorLivelli.h"
 #include "ladder/Giocatore.h"
 #include "ladder/Livello.h"
@@ -21,7 +23,9 @@
 #include "render/MeshFactory.h"
 #include "render/MeshRenderer.h"
 #include "render/ParticleSystem.h"
+#include "scenes/ScenaGiocoModalita.h"
 #include "scenes/TemplatePioli.h"
+#include "scenes/TemplateSkin.h"
 
 namespace vc {
 
@@ -30,6 +34,11 @@ namespace {
 std::shared_ptr<Livello>& LivelloImpostato() {
   static std::shared_ptr<Livello> livello;
   return livello;
+}
+
+Modalita& ModalitaImpostata() {
+  static Modalita modalita = Modalita::Story;
+  return modalita;
 }
 
 std::shared_ptr<Material> Toon(const Color& c, const char* nome) {
@@ -64,11 +73,7 @@ GameObject* CostruisciMano(Transform* padre) {
   auto* mano = go->AddComponent<Mano>();
   mano->layerMaskControlloAzioneFinita = LayerMask::Bit(TemplatePioli::layerPioli);
   mano->puntoDiControlloAzioneFinita = Oggetto("Palmo", go->GetTransform())->GetTransform();
-  GameObject* modello = HandRig::Create("Modello", go->GetTransform(), Toon(Color::Rgb(250, 205, 170), "Mano"));
-  if (modello) modello->GetTransform()->SetLocalScale(Vector3(0.6f));
-  auto* grafica = go->AddComponent<ManoGrafica>();
-  grafica->orologio = Oggetto("Orologio", go->GetTransform())->AddComponent<OrologioDaPolso>();
-  mano->manoGrafica = grafica;
+  mano->manoGrafica = TemplateSkin::AggiungiGrafica(go);
   mano->audioSource = Sorgente(go, "Mossa");
   mano->audioSourceIncandescente = Sorgente(Oggetto("Sfrigolio", go->GetTransform()), "Sfrigolio", true);
   mano->suonoBruciato = TemplatePioli::Silenzio("Bruciato");
@@ -81,6 +86,28 @@ GameObject* CostruisciMano(Transform* padre) {
   return go;
 }
 
+// The play area: an invisible wall of touch in front of the camera, moving with it, that covers the
+// whole view. Its receiver hands the climber its taps, presses, long presses and swipes; HUD widgets
+// over it keep their touches (no pass-through).
+void CostruisciAreaDiGioco(Camera* camera, Giocatore* giocatore) {
+  GameObject* area = Oggetto("AreaDiGioco", camera->GetTransform(), Vector3(0, 0, 20));
+  area->SetLayer(ScenaGioco::layerAreaDiGioco);
+  area->AddComponent<BoxCollider>(Vector3(400, 400, 0.1f));
+  auto* touchable = area->AddComponent<Touchable>();
+  touchable->telecamera = camera;
+  touchable->layerMask = LayerMask::Bit(ScenaGioco::layerAreaDiGioco);
+  Ref<Giocatore> rif(giocatore);
+  for (auto [lista, gestore] : {std::pair{&touchable->eventiTocco.onTap, &Giocatore::OnTap},
+                                {&touchable->eventiTocco.onPress, &Giocatore::OnPress},
+                                {&touchable->eventiTocco.onLongPress, &Giocatore::OnLongPress},
+                                {&touchable->eventiTocco.onSwipe, &Giocatore::OnSwipe}}) {
+    auto metodo = gestore;  // clang 14 (the web build) cannot capture a structured binding
+    lista->AddPersistent([rif, metodo](Tocco& tocco) {
+      if (Giocatore* g = rif.Get()) (g->*metodo)(tocco);
+    });
+  }
+}
+
 }  // namespace
 
 const Template* ScenaGioco::TemplateMano() {
@@ -90,11 +117,16 @@ const Template* ScenaGioco::TemplateMano() {
 
 void ScenaGioco::Registra() {
   TemplatePioli::Registra();
+  TemplateSkin::Registra();
+  LayerMask::SetLayerName(layerAreaDiGioco, "AreaDiGioco");
   Templates::Register("Mani/Mano", CostruisciMano);
   SceneManager::Register(nome, [] { Costruisci(); });
 }
 
 void ScenaGioco::SetLivello(std::shared_ptr<Livello> livello) { LivelloImpostato() = std::move(livello); }
+
+void ScenaGioco::SetModalita(Modalita modalita) { ModalitaImpostata() = modalita; }
+Modalita ScenaGioco::GetModalita() { return ModalitaImpostata(); }
 
 std::shared_ptr<Livello> ScenaGioco::GetLivello() {
   if (!LivelloImpostato()) LivelloImpostato() = CaricaLivelloDaRisorse("Livelli/Livello_1");
@@ -105,7 +137,7 @@ ControllerLivello* ScenaGioco::Costruisci() {
   // The level controller comes first: its start builds the ladder before the hands look for their rungs.
   GameObject* livello = Oggetto("Livello");
   auto* controller = Oggetto("ControllerLivello", livello->GetTransform())->AddComponent<ControllerLivello>();
-  controller->modalita = Modalita::Story;
+  controller->modalita = GetModalita();
 
   auto* editor = Oggetto("EditorLivelli", livello->GetTransform())->AddComponent<EditorLivelli>();
   Transform* contenitore = editor->GetTransform();
@@ -180,10 +212,13 @@ ControllerLivello* ScenaGioco::Costruisci() {
     });
   }
 
+  CostruisciAreaDiGioco(cam, giocatore);
+
   controller->editorLivelli.Reset(editor);
   controller->interfaccia.Reset(hud);
   controller->controllerCamera.Reset(camera);
   controller->giocatore.Reset(giocatore);
+  ScenaGiocoModalita::Costruisci(controller);
   return controller;
 }
 
