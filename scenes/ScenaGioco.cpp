@@ -23,9 +23,7 @@
 #include "render/MeshFactory.h"
 #include "render/MeshRenderer.h"
 #include "render/ParticleSystem.h"
-#include "scenes/ScenaGiocoModalita.h"
 #include "scenes/TemplatePioli.h"
-#include "scenes/TemplateSkin.h"
 
 namespace vc {
 
@@ -34,11 +32,6 @@ namespace {
 std::shared_ptr<Livello>& LivelloImpostato() {
   static std::shared_ptr<Livello> livello;
   return livello;
-}
-
-Modalita& ModalitaImpostata() {
-  static Modalita modalita = Modalita::Story;
-  return modalita;
 }
 
 std::shared_ptr<Material> Toon(const Color& c, const char* nome) {
@@ -73,7 +66,11 @@ GameObject* CostruisciMano(Transform* padre) {
   auto* mano = go->AddComponent<Mano>();
   mano->layerMaskControlloAzioneFinita = LayerMask::Bit(TemplatePioli::layerPioli);
   mano->puntoDiControlloAzioneFinita = Oggetto("Palmo", go->GetTransform())->GetTransform();
-  mano->manoGrafica = TemplateSkin::AggiungiGrafica(go);
+  GameObject* modello = HandRig::Create("Modello", go->GetTransform(), Toon(Color::Rgb(250, 205, 170), "Mano"));
+  if (modello) modello->GetTransform()->SetLocalScale(Vector3(0.6f));
+  auto* grafica = go->AddComponent<ManoGrafica>();
+  grafica->orologio = Oggetto("Orologio", go->GetTransform())->AddComponent<OrologioDaPolso>();
+  mano->manoGrafica = grafica;
   mano->audioSource = Sorgente(go, "Mossa");
   mano->audioSourceIncandescente = Sorgente(Oggetto("Sfrigolio", go->GetTransform()), "Sfrigolio", true);
   mano->suonoBruciato = TemplatePioli::Silenzio("Bruciato");
@@ -117,16 +114,12 @@ const Template* ScenaGioco::TemplateMano() {
 
 void ScenaGioco::Registra() {
   TemplatePioli::Registra();
-  TemplateSkin::Registra();
   LayerMask::SetLayerName(layerAreaDiGioco, "AreaDiGioco");
   Templates::Register("Mani/Mano", CostruisciMano);
   SceneManager::Register(nome, [] { Costruisci(); });
 }
 
 void ScenaGioco::SetLivello(std::shared_ptr<Livello> livello) { LivelloImpostato() = std::move(livello); }
-
-void ScenaGioco::SetModalita(Modalita modalita) { ModalitaImpostata() = modalita; }
-Modalita ScenaGioco::GetModalita() { return ModalitaImpostata(); }
 
 std::shared_ptr<Livello> ScenaGioco::GetLivello() {
   if (!LivelloImpostato()) LivelloImpostato() = CaricaLivelloDaRisorse("Livelli/Livello_1");
@@ -137,7 +130,7 @@ ControllerLivello* ScenaGioco::Costruisci() {
   // The level controller comes first: its start builds the ladder before the hands look for their rungs.
   GameObject* livello = Oggetto("Livello");
   auto* controller = Oggetto("ControllerLivello", livello->GetTransform())->AddComponent<ControllerLivello>();
-  controller->modalita = GetModalita();
+  controller->modalita = Modalita::Story;
 
   auto* editor = Oggetto("EditorLivelli", livello->GetTransform())->AddComponent<EditorLivelli>();
   Transform* contenitore = editor->GetTransform();
@@ -218,7 +211,6 @@ ControllerLivello* ScenaGioco::Costruisci() {
   controller->interfaccia.Reset(hud);
   controller->controllerCamera.Reset(camera);
   controller->giocatore.Reset(giocatore);
-  ScenaGiocoModalita::Costruisci(controller);
   return controller;
 }
 
