@@ -30,4 +30,9 @@ KeyCode KeyFromGlfw(int k) {
   }
 }
 
+Vector2 WindowToPixels(double x, double y, int ww, int wh, int fw, int fh) {
+  const double sx = ww > 0 ? double(fw) / ww : 1, sy = wh > 0 ? double(fh) / wh : 1;
+  return {static_cast<float>(x * sx), static_cast<float>((wh - y) * sy)};
+}
+
 }  // namespace vc

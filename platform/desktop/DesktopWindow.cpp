@@ -42,8 +42,7 @@ Vector2 ToPixels(GLFWwindow* w, double x, double y) {
   int ww = 1, wh = 1, fw = 1, fh = 1;
   glfwGetWindowSize(w, &ww, &wh);
   glfwGetFramebufferSize(w, &fw, &fh);
-  const double sx = ww > 0 ? double(fw) / ww : 1, sy = wh > 0 ? double(fh) / wh : 1;
-  return {static_cast<float>(x * sx), static_cast<float>((wh - y) * sy)};
+  return WindowToPixels(x, y, ww, wh, fw, fh);
 }
 
 Vector2 CursorPixels(GLFWwindow* w) {
