@@ -2,6 +2,7 @@
 // sizes as asked, and the hand rig's skinning data.
 #include "engine/Engine.h"
 #include "engine/GameObject.h"
+#include "engine/Log.h"
 #include "engine/Transform.h"
 #include "render/HandRig.h"
 #include "render/Mesh.h"
@@ -190,6 +191,21 @@ TEST_F(HandRigTest, ADestroyedBoneLeavesItsSkinWithTheRenderer) {
   const auto& pal = smr->ComputePalette();
   const Matrix4 self = hand->GetTransform()->LocalToWorldMatrix();
   EXPECT_EQ(pal[static_cast<size_t>(HandRig::FingerBone(HandFinger::Ring, 2))], self);
+}
+
+TEST_F(HandRigTest, ARigPastTheBoneLimitIsRefusedWithOneLogLine) {
+  auto mesh = MeshFactory::Box();
+  mesh->SetBindPoses(std::vector<Matrix4>(SkinnedMeshRenderer::kMaxBones + 1, Matrix4(1.0f)));
+  GameObject* go = GameObject::Create("Octopus");
+  auto* smr = go->AddComponent<SkinnedMeshRenderer>();
+  smr->SetSharedMesh(mesh);
+  smr->SetSharedMaterial(nullptr);
+  LogCapture log;
+  std::vector<DrawItem> items;
+  smr->Collect(items, CameraView{});
+  smr->Collect(items, CameraView{});
+  EXPECT_TRUE(items.empty());
+  EXPECT_EQ(log.Count("SkinnedMeshRenderer Octopus: 33 bones, at most 32"), 1);
 }
 
 }  // namespace

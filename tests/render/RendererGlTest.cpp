@@ -7,17 +7,21 @@
 #include "engine/Transform.h"
 #include "render/Camera.h"
 #include "render/Material.h"
+#include "render/Mesh.h"
 #include "render/MeshFactory.h"
 #include "render/MeshRenderer.h"
 #include "render/RenderSettings.h"
 #include "render/Renderer.h"
 #include "render/Screen.h"
+#include "render/Screenshot.h"
+#include "render/Shader.h"
 #include "render/gl/Buffer.h"
 #include "tests/render/GlTestContext.h"
 
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <cstdio>
 
 namespace vc {
 namespace {
@@ -217,6 +221,74 @@ TEST_F(RendererGl, AnOverlayUploadingIndicesCannotCorruptTheNextFramesMeshes) {
   Draw();
   EXPECT_EQ(Count(Color(1, 1, 0)), first);
   Renderer::OverlayPasses().Remove(id);
+}
+
+TEST_F(RendererGl, MeshesPastSixtyFiveThousandVerticesUseWideIndices) {
+  MakeCamera();
+  // A 6×6 square facing the camera, as a 300×300 grid (90,601 vertices):
+  // with 16-bit indices its far corner would wrap to the start.
+  const int n = 300;
+  std::vector<Vector3> pos;
+  std::vector<uint32_t> tris;
+  for (int y = 0; y <= n; ++y)
+    for (int x = 0; x <= n; ++x) pos.push_back({-3 + 6.0f * x / n, -3 + 6.0f * y / n, 0});
+  for (int y = 0; y < n; ++y)
+    for (int x = 0; x < n; ++x) {
+      const uint32_t a = y * (n + 1) + x, b = a + 1, c = a + n + 1, d = c + 1;
+      tris.insert(tris.end(), {a, c, d, a, d, b});  // clockwise seen from -Z
+    }
+  auto grid = std::make_shared<Mesh>("Grid");
+  grid->SetPositions(pos);
+  grid->SetTriangles(tris);
+  ASSERT_TRUE(grid->Uses32BitIndices());
+  GameObject::Create("grid")->AddComponent<MeshRenderer>(grid, Unlit(Color(1, 0, 1)));
+  Draw();
+  const Vector3 lo = Camera::Main()->WorldToScreenPoint({-3, -3, 0});
+  const Vector3 hi = Camera::Main()->WorldToScreenPoint({3, 3, 0});
+  const float area = (hi.x - lo.x) * (hi.y - lo.y);
+  EXPECT_NEAR(Count(Color(1, 0, 1)), area, area * 0.03f);
+  EXPECT_TRUE(Near(AtWorld({2.9f, 2.9f, 0}), Color(1, 0, 1)));  // the last vertices are drawn
+}
+
+TEST_F(RendererGl, AShaderThatDoesNotCompileIsLoggedOnceAndSkipped) {
+  MakeCamera();
+  ShaderDesc broken;
+  broken.name = "Broken";
+  broken.vertex = "void main() { gl_Position = vec4(0.0); }\n";
+  broken.fragment = "out vec4 c; void main() { c = undefinedThing; }\n";
+  const Shader* shader = Shader::Find("Broken");
+  if (!shader) shader = Shader::Register(broken);
+  ASSERT_TRUE(shader);
+  auto bad = std::make_shared<Material>(shader);
+  MakeBox(bad, {-3, 0, 0}, {2, 2, 2});
+  MakeBox(bad, {-3, 3, 0}, {2, 2, 2});
+  MakeBox(Unlit(Color(0, 1, 0)), {3, 0, 0}, {2, 2, 2});
+  LogCapture log;
+  Draw();
+  Draw();
+  int errors = 0;
+  for (const LogEntry& e : log.Entries()) errors += e.message.find("Broken") != std::string::npos;
+  EXPECT_EQ(errors, 1);
+  EXPECT_GT(Count(Color(0, 1, 0)), 100);  // the rest of the frame still draws
+}
+
+TEST_F(RendererGl, ScreenshotsWriteAPngOrSayWhyNot) {
+  MakeCamera(CameraClear::SolidColor, Color(1, 0, 0));
+  Draw();
+  const std::string path = ::testing::TempDir() + "/verticora_shot.png";
+  ASSERT_TRUE(Screenshot::Capture(path));
+  FILE* f = std::fopen(path.c_str(), "rb");
+  ASSERT_TRUE(f);
+  unsigned char sig[8] = {};
+  EXPECT_EQ(std::fread(sig, 1, 8, f), 8u);
+  std::fclose(f);
+  EXPECT_EQ(sig[1], 'P');
+  EXPECT_EQ(sig[2], 'N');
+  EXPECT_EQ(sig[3], 'G');
+  std::remove(path.c_str());
+  LogCapture log;
+  EXPECT_FALSE(Screenshot::Capture("/nonexistent-folder/x.png"));
+  EXPECT_TRUE(log.Contains("Screenshot: cannot write /nonexistent-folder/x.png"));
 }
 
 TEST_F(RendererGl, TheSceneSurvivesANewContext) {
