@@ -1,4 +1,5 @@
-// A point of a procedural motion cycle at which an event list fires.
+// EventoAnimazione: a point of a procedural motion cycle (0 … 1) at which an
+// event list fires as the cycle passes it.
 #pragma once
 
 #include "engine/EventList.h"

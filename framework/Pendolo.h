@@ -1,24 +1,27 @@
-// Pendolo: swings its object about one axis on a looping cycle (the rocket's sway).
-// Only the members the rungs use exist so far; the procedural motion work
-// fills in the motion itself.
+// Pendolo: swings its node about one axis on a looping cycle (the rocket's
+// sway, the drowsy overlay): the local Euler angle on asseRotazione = its
+// initial value + curve value × angolo; the other two angles are left alone.
+// A fresh Pendolo swings along the authoring tools' sine-like curve.
 #pragma once
 
-#include "engine/Component.h"
-#include "framework/EventoAnimazione.h"
-
-#include <vector>
+#include "framework/Asse.h"
+#include "framework/CicloAnimazione.h"
 
 namespace vc {
 
-class Pendolo : public Component {
+class Pendolo : public CicloAnimazione {
  public:
-  bool isPlaying = true;
-  float offsetAnimazione = 0.0f;  // shift of the cycle, 0 … 1
-  std::vector<EventoAnimazione> eventiAnimazione;
-  float velocita = 1.0f;  // cycles per second
-  float angolo = 90.0f;   // degrees of the swing
+  Pendolo();
 
-  void SetIsPlaying(bool valore) { isPlaying = valore; }
+  Asse asseRotazione = Asse::Z;
+  float angolo = 90.0f;  // degrees at the curve's value 1
+
+ protected:
+  void PrendiPosaIniziale() override;
+  void Applica(float valoreCurva) override;
+
+ private:
+  Vector3 angoliIniziali_{0.0f};
 };
 
 }  // namespace vc

@@ -1,23 +1,38 @@
-// SquashAndStretch: squashes and stretches its object (the rocket's compression, the magnet's pulse).
-// Only the members the rungs use exist so far; the procedural motion work
-// fills in the motion itself.
+// SquashAndStretch: squashes and stretches its node along one axis while
+// keeping its volume (the rocket's compression, the magnet's and the
+// dynamite's pulse, the launcher's bounce). The amount is `stretch` (set from
+// outside, usually tweened: −1 squashed … 1 stretched) plus the cycle's curve
+// value × intensita; an amount a scales the axis by 1 + a × ampiezza and the
+// other two by the inverse square root of that. The cycle pulses while
+// isPlaying (PlayOneShot bounces once); `stretch` applies whether or not it
+// plays.
 #pragma once
 
-#include "engine/Component.h"
-#include "framework/EventoAnimazione.h"
-
-#include <vector>
+#include "framework/Asse.h"
+#include "framework/CicloAnimazione.h"
 
 namespace vc {
 
-class SquashAndStretch : public Component {
+class SquashAndStretch : public CicloAnimazione {
  public:
-  bool isPlaying = true;
-  float offsetAnimazione = 0.0f;  // shift of the cycle, 0 … 1
-  std::vector<EventoAnimazione> eventiAnimazione;
-  float stretch = 0.0f;  // −1 fully squashed … 1 fully stretched
+  SquashAndStretch();
 
-  void SetIsPlaying(bool valore) { isPlaying = valore; }
+  Asse asse = Asse::Y;
+  float stretch = 0.0f;      // −1 … 1, from outside
+  float intensita = 0.25f;   // the cycle's share of the amount
+  float ampiezza = 0.5f;     // fraction of the axis scale one unit of amount adds
+
+  void Update() override;
+  // The local scale an amount gives.
+  Vector3 ScalaPer(float quantita) const;
+
+ protected:
+  void PrendiPosaIniziale() override;
+  void Applica(float valoreCurva) override;
+
+ private:
+  Vector3 scalaIniziale_{1.0f};
+  float stretchApplicato_ = 0.0f;
 };
 
 }  // namespace vc
