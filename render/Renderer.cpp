@@ -14,10 +14,12 @@
 #include "render/Screen.h"
 #include "render/Shader.h"
 #include "render/ShaderProgram.h"
+#include "render/ShaderSources.h"
 #include "render/Texture.h"
 #include "render/gl/Buffer.h"
 #include "render/gl/Device.h"
 #include "render/gl/Framebuffer.h"
+#include "render/gl/Program.h"
 #include "render/gl/VertexArray.h"
 
 #include <cmath>
@@ -36,6 +38,8 @@ struct RendererState {
   RenderQueue queue;
   std::unique_ptr<gl::Buffer> instanceBuffer;
   std::unique_ptr<gl::Framebuffer> sceneTarget;
+  std::unique_ptr<gl::Program> upscale;
+  bool upscaleFailed = false;
   EventList<> overlays;
   uint64_t passStamp = 0;
 };
@@ -245,6 +249,30 @@ void RenderCamera(Camera& cam, int targetW, int targetH, float scale) {
   ++s.stats.cameras;
 }
 
+void Upscale(const gl::Framebuffer& target, int w, int h) {
+  RendererState& s = S();
+  if (!s.upscale && !s.upscaleFailed) {
+    s.upscale = std::make_unique<gl::Program>();
+    if (!s.upscale->Build("Upscale", shaders::kSkyVertex, shaders::kUpscaleFragment)) {
+      s.upscale.reset();
+      s.upscaleFailed = true;
+    }
+  }
+  gl::Framebuffer::BindDefault();
+  gl::Device::SetViewport(0, 0, w, h);
+  if (!s.upscale) return;
+  s.upscale->Use();
+  gl::Program::SetInt(s.upscale->Location("uTex"), 0);
+  gl::Program::SetVec4(s.upscale->Location("uViewport"), 0, 0, static_cast<float>(w), static_cast<float>(h));
+  target.Color().Bind(0);
+  gl::RenderState st;
+  st.depthTest = false;
+  st.depthWrite = false;
+  st.cull = gl::Cull::Off;
+  gl::Device::SetState(st);
+  gl::Device::DrawFullScreenTriangle();
+}
+
 }  // namespace
 
 bool Renderer::Initialize(gl::ProcLoader loader) {
@@ -258,6 +286,8 @@ void Renderer::Shutdown() {
   RendererState& s = S();
   s.instanceBuffer.reset();
   s.sceneTarget.reset();
+  s.upscale.reset();
+  s.upscaleFailed = false;
   Shader::ReleaseAllPrograms();
   s.ready = false;
   s.stats = {};
@@ -308,7 +338,7 @@ void Renderer::RenderFrame() {
   }
   for (Camera* c : cams) RenderCamera(*c, tw, th, offscreen ? static_cast<float>(tw) / w : 1.0f);
   gl::Device::SetScissor(false);
-  if (offscreen) s.sceneTarget->BlitToDefault(w, h);
+  if (offscreen) Upscale(*s.sceneTarget, w, h);
   gl::Device::SetViewport(0, 0, w, h);
   s.overlays.Invoke();
   s.stats.drawCalls = gl::Device::DrawCalls();

@@ -251,6 +251,18 @@ void main() {
 }
 )";
 
+// The render scale's upscale: the off-screen 3D view stretched over the
+// screen with bilinear filtering. A draw rather than a framebuffer blit,
+// because a blit may not target a multisampled screen (WebGL2's default).
+const char* const kUpscaleFragment = R"(
+out vec4 fragColor;
+uniform sampler2D uTex;
+uniform vec4 uViewport;
+void main() {
+  fragColor = vec4(texture(uTex, (gl_FragCoord.xy - uViewport.xy) / uViewport.zw).rgb, 1.0);
+}
+)";
+
 #undef VC_GLSL_INPUTS
 
 }  // namespace vc::shaders

@@ -14,5 +14,6 @@ extern const char* const kParticleVertex;
 extern const char* const kSkyVertex;
 extern const char* const kSkyFragment;
 extern const char* const kTextFragment;
+extern const char* const kUpscaleFragment;
 
 }  // namespace vc::shaders

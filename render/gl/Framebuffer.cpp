@@ -48,14 +48,6 @@ void Framebuffer::Bind() const {
   if (IsLoaded()) fn.BindFramebuffer(GL_FRAMEBUFFER, id_);
 }
 
-void Framebuffer::BlitToDefault(int width, int height) const {
-  if (!Valid()) return;
-  fn.BindFramebuffer(GL_READ_FRAMEBUFFER, id_);
-  fn.BindFramebuffer(GL_DRAW_FRAMEBUFFER, 0);
-  fn.BlitFramebuffer(0, 0, width_, height_, 0, 0, width, height, GL_COLOR_BUFFER_BIT, GL_LINEAR);
-  fn.BindFramebuffer(GL_FRAMEBUFFER, 0);
-}
-
 void Framebuffer::BindDefault() {
   if (IsLoaded()) fn.BindFramebuffer(GL_FRAMEBUFFER, 0);
 }

@@ -19,8 +19,6 @@ class Framebuffer {
   bool Ensure(int width, int height);
   void Bind() const;
   static void BindDefault();
-  // Copies the colour to the default framebuffer, scaled with filtering.
-  void BlitToDefault(int width, int height) const;
   const Texture& Color() const { return color_; }
   int Width() const { return width_; }
   int Height() const { return height_; }

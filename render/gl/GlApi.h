@@ -28,7 +28,6 @@ using ProcLoader = void* (*)(const char* name);
   X(PFNGLBINDTEXTUREPROC, BindTexture)                                  \
   X(PFNGLBINDVERTEXARRAYPROC, BindVertexArray)                          \
   X(PFNGLBLENDFUNCSEPARATEPROC, BlendFuncSeparate)                      \
-  X(PFNGLBLITFRAMEBUFFERPROC, BlitFramebuffer)                          \
   X(PFNGLBUFFERDATAPROC, BufferData)                                    \
   X(PFNGLBUFFERSUBDATAPROC, BufferSubData)                              \
   X(PFNGLCHECKFRAMEBUFFERSTATUSPROC, CheckFramebufferStatus)            \
