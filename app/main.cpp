@@ -14,13 +14,15 @@ int main(int argc, char** argv) {
           "usage: verticora [options]            play in a window\n"
           "       verticora --headless [--scene NAME] [--frames N | --seconds S] [--dt SECONDS]\n"
           "                 [--seed N] [--input FILE] [--report FILE|-] [--level N|FILE]\n"
-          "       verticora --generate-block FILE [--start P] [--seed N]\n");
+          "       verticora --generate-block FILE [--start P] [--seed N]\n"
+          "       verticora --render-audio NAME...|all|sounds|music [--out DIR] [--pictures]\n");
       return 0;
     }
   }
   for (const std::string& a : args) {
     if (a == "--headless") return vc::RunHeadless(args);
     if (a == "--generate-block") return vc::RunGenerateBlock(args);
+    if (a == "--render-audio") return vc::RunRenderAudio(args);
   }
   return vc::RunWindow(args);
 }

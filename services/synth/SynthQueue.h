@@ -1,0 +1,38 @@
+// SynthQueue: the jobs waiting to be rendered, worked on at the start of
+// every frame for at most the frame budget (3 ms by default), oldest first,
+// on the main thread. A finished job's callback runs right there, in the
+// frame, with the clip. FinishNow completes a queued job at once for whoever
+// cannot wait (a scene being built needs its clips), so no sound is rendered
+// twice.
+#pragma once
+
+#include "engine/AudioClip.h"
+
+#include <functional>
+#include <memory>
+#include <string>
+
+namespace vc {
+
+class SynthJob;
+
+class SynthQueue {
+ public:
+  using Done = std::function<void(AudioClipPtr)>;
+
+  static void Enqueue(std::unique_ptr<SynthJob> job, Done done);
+  // Runs the queued job of that clip name to its end now, calls its
+  // callback and hands the clip out through `clip`; false when no such job is queued.
+  static bool FinishNow(const std::string& name, AudioClipPtr* clip = nullptr);
+  // One frame's share of work (called from the engine's frame-begin hooks).
+  static void Step();
+
+  static double FrameBudget();                  // seconds
+  static void SetFrameBudget(double seconds);   // at least one unit of work a frame whatever the budget
+  static int Count();
+  static bool Contains(const std::string& name);
+  // Drops every queued job without calling back (tests).
+  static void Clear();
+};
+
+}  // namespace vc
