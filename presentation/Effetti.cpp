@@ -4,6 +4,7 @@
 #include "engine/Transform.h"
 #include "render/MeshRenderer.h"
 #include "render/ParticleSystem.h"
+#include "render/TextMesh.h"
 
 namespace vc {
 
@@ -56,10 +57,14 @@ void Effetti::MostraMesh(MeshRenderer* mesh, bool visibile) {
 
 bool Effetti::IsMeshVisibile(const MeshRenderer* mesh) { return mesh && mesh->IsEnabled(); }
 
-// 3D text is the renderer's next component; until a rung carries one, its
-// reference stays null and the countdown lives in the module's fields only.
-void Effetti::ScriviTesto(TextMesh*, std::string_view) {}
-Color Effetti::ColoreTesto(const TextMesh*) { return Color::White(); }
-void Effetti::SetColoreTesto(TextMesh*, const Color&) {}
+void Effetti::ScriviTesto(TextMesh* testo, std::string_view contenuto) {
+  if (testo) testo->SetText(std::string(contenuto));
+}
+
+Color Effetti::ColoreTesto(const TextMesh* testo) { return testo ? testo->GetColor() : Color::White(); }
+
+void Effetti::SetColoreTesto(TextMesh* testo, const Color& colore) {
+  if (testo) testo->SetColor(colore);
+}
 
 }  // namespace vc
