@@ -4,6 +4,7 @@
 #pragma once
 
 #include "engine/Component.h"
+#include "ladder/TipoMano.h"
 
 #include <cstdint>
 #include <string>
@@ -14,6 +15,9 @@ enum class TipoOrologio : int32_t { Cronometro = 0, Esplosivo = 1, Lanciarazzi =
 
 class OrologioDaPolso : public Component {
  public:
+  // Shows a face at a scale (the skin's watch scale): filled by the launcher work.
+  void Attiva(TipoMano tipoMano, float scala = 1.0f, TipoOrologio tipo = TipoOrologio::Cronometro,
+              const std::string& stringaIniziale = "");
   void Scompari();  // the watch leaves: filled by the launcher work
   void SetScritta(const std::string& scritta);    // the digits on the face: filled by the launcher work
   void SetVelocitaEsplosivi(float velocita);      // dynamite pulse rate: filled by the launcher work

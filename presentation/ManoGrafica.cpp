@@ -1,17 +1,229 @@
 #include "presentation/ManoGrafica.h"
 
+#include "engine/GameObject.h"
+#include "engine/Log.h"
+#include "engine/Template.h"
+#include "engine/Transform.h"
+#include "framework/OrvelTween.h"
+#include "presentation/DatiSkin.h"
+#include "presentation/Effetti.h"
+#include "presentation/Risorse.h"
+#include "presentation/SkinMano.h"
+#include "render/Animator.h"
+#include "render/HandRig.h"
+#include "render/Material.h"
+#include "render/SkinnedMeshRenderer.h"
+
 namespace vc {
 
-void ManoGrafica::Inizializza(Skin nuovaSkin) { skin = nuovaSkin; }
-void ManoGrafica::SetStatoAnimazione(StatoAnimazione, bool) {}
-void ManoGrafica::SetStatoAnimazione(StatoAnimazione, bool, float) {}
-void ManoGrafica::SetAnimationSpeed(float) {}
-void ManoGrafica::SetTriggerAnimazione(TriggerAnimazione) {}
-void ManoGrafica::BloccaAnimazioni() {}
-void ManoGrafica::SetBruciato(float, float) {}
-void ManoGrafica::SetElettrizzato(bool) {}
-void ManoGrafica::SetRageMode(bool) {}
-void ManoGrafica::EvidenziaMano(float) {}
-void ManoGrafica::AttivaOrologio(TipoMano, TipoOrologio, const std::string&) {}
+namespace {
+
+constexpr std::string_view kStati[kNumeroStatiAnimazione] = {
+    "IsSalendo", "IsSaltando", "IsShimmy", "IsMorendoCaduta", "IsScendendo", "IsMorendoEsploso", "IsRinascendo"};
+constexpr std::string_view kTrigger[] = {"Salta",          "SetIdle",        "SetIdleNegozio",
+                                         "SetShare",       "SetBoss_Idle",   "SetBoss_Snap",
+                                         "SetBoss_Spara",  "SetBoss_Entra",  "SetBoss_Muori"};
+
+// Where the watch sits on a dressed hand: the back of the wrist, hand units.
+constexpr Vector3 kPosizioneOrologio{0, -1.1f, -1.2f};
+
+void Nascondi(GameObject* go) {
+  if (!go) return;
+  go->SetActive(false);  // destruction waits for the frame's end: keep it out of this frame's drawing
+  Object::Destroy(go);
+}
+
+}  // namespace
+
+std::string_view NomeParametro(StatoAnimazione stato) {
+  const int i = static_cast<int>(stato);
+  return i >= 0 && i < kNumeroStatiAnimazione ? kStati[i] : std::string_view();
+}
+
+std::string_view NomeTrigger(TriggerAnimazione trigger) {
+  const int i = static_cast<int>(trigger);
+  return i >= 0 && i < static_cast<int>(std::size(kTrigger)) ? kTrigger[i] : std::string_view();
+}
+
+void ManoGrafica::Start() {
+  if (inizializzaOnStart) Inizializza(skin);
+}
+
+void ManoGrafica::Inizializza(Skin nuovaSkin) {
+  GameObject* base = manoBaseDaDuplicare.Get();
+  if (!base) {
+    Debug::LogWarning("ManoGrafica: " + GetGameObject()->Name() + " è già vestita, la skin " +
+                      std::string(NomeSkin(nuovaSkin)) + " non si può indossare");
+    return;
+  }
+  const Template* modello = Templates::Find(Risorse::PercorsoModelloSkin(nuovaSkin));
+  if (!modello) return;  // Find has logged
+  skin = nuovaSkin;
+  Transform* nodo = nodoSkin ? nodoSkin : GetTransform();
+  GameObject* istanza = InstantiateLocal(modello, nodo);
+  if (!istanza) return;
+  istanza->GetTransform()->SetLocalPositionAndRotation(Vector3(0), Quaternion(1, 0, 0, 0));
+  scriptSkin = istanza->GetComponent<SkinMano>();
+  SkinnedMeshRenderer* rendererSkin = scriptSkin ? scriptSkin->meshRenderer : nullptr;
+  if (!rendererSkin) {
+    Debug::LogError("ManoGrafica: il modello " + Risorse::PercorsoModelloSkin(nuovaSkin) + " non ha una SkinMano con la mesh");
+    Nascondi(istanza);
+    scriptSkin = nullptr;
+    return;
+  }
+
+  GameObject* copia = HandRig::Create(base->Name(), istanza->GetTransform(), nullptr);
+  copia->GetTransform()->SetLocalPositionAndRotation(Vector3(0), Quaternion(1, 0, 0, 0));
+  mesh = copia->GetComponent<SkinnedMeshRenderer>();
+  mesh->SetSharedMesh(rendererSkin->SharedMesh());
+  mesh->SetSharedMaterials(rendererSkin->SharedMaterials());
+  materialiNormali = rendererSkin->SharedMaterials();
+
+  Nascondi(base);
+  manoBaseDaDuplicare.Reset();
+  Nascondi(rendererSkin->GetGameObject());
+  scriptSkin->meshRenderer = nullptr;
+  copia->SetActive(true);
+
+  EvidenziaMano(0);
+  if (materialeBruciato) materialeBruciato->SetFloat("Dissolve", 1);
+  SetElettrizzato(false);
+
+  std::shared_ptr<DatiSkin> dati = Risorse::PrendiDatiSkin(skin);
+  scalaOrologio_ = dati ? dati->scalaOrologio : 1.0f;
+  if (orologio) {
+    // The watch rides on the wrist of the dressed hand, through every pose.
+    Transform* t = orologio->GetTransform();
+    t->SetParent(copia->GetTransform(), false);
+    t->SetLocalPositionAndRotation(kPosizioneOrologio, Quaternion(1, 0, 0, 0));
+  }
+
+  pose_.SetRaggioPiolo(raggioPresa);
+  if (animator) {
+    Ref<ManoGrafica> io(this);
+    animator->SetPoseDriver([io](Animator& a, float dt) {
+      if (ManoGrafica* g = io.Get()) g->AggiornaPosa(a, dt);
+    });
+    pose_.Scatta(*animator);
+  }
+  ApplicaPosa();
+}
+
+void ManoGrafica::AggiornaPosa(Animator& animatore, float dt) {
+  if (!mesh) return;
+  pose_.Aggiorna(animatore, dt);
+  ApplicaPosa();
+}
+
+void ManoGrafica::ApplicaPosa() {
+  if (mesh) PoseMano::Applica(pose_.Posa(), mesh->GetTransform(), *mesh);
+}
+
+void ManoGrafica::SetStatoAnimazione(StatoAnimazione stato, bool valore) {
+  if (stato == StatoAnimazione::IsRinascendo && valore) RipristinaDopoBruciatura();
+  const std::string_view nome = NomeParametro(stato);
+  if (animator && !nome.empty()) animator->SetBool(std::string(nome), valore);
+}
+
+void ManoGrafica::SetStatoAnimazione(StatoAnimazione stato, bool valore, float velocitaAnimazione) {
+  SetAnimationSpeed(velocitaAnimazione);
+  SetStatoAnimazione(stato, valore);
+}
+
+void ManoGrafica::SetAnimationSpeed(float velocita) {
+  if (animator) animator->SetSpeed(velocita);
+}
+
+void ManoGrafica::SetTriggerAnimazione(TriggerAnimazione trigger) {
+  const std::string_view nome = NomeTrigger(trigger);
+  if (animator && !nome.empty()) animator->SetTrigger(std::string(nome));
+}
+
+void ManoGrafica::BloccaAnimazioni() {
+  if (!animator) return;
+  for (std::string_view nome : kStati) animator->SetBool(std::string(nome), false);
+}
+
+void ManoGrafica::SetBruciato(float delay, float velocitaBruciatura) {
+  if (!materialeBruciato) return;
+  SetMaterial(mesh, materialeBruciato);
+  bruciato_ = true;
+  if (tweenBruciato_) tweenBruciato_->Cancella(false);
+  std::shared_ptr<Material> materiale = materialeBruciato;
+  tweenBruciato_ = OrvelTween::Valore(this, 1.0f, 0.0f, velocitaBruciatura)
+                       ->SetDelay(delay)
+                       ->SetOnUpdate([materiale](float v) { materiale->SetFloat("Dissolve", v); });
+}
+
+void ManoGrafica::RipristinaDopoBruciatura() {
+  // A burnt hand is reborn whole: without this the respawned climber would be
+  // invisible (dissolved) until the level reloads.
+  if (!bruciato_) return;
+  bruciato_ = false;
+  if (tweenBruciato_) tweenBruciato_->Cancella(false);
+  tweenBruciato_.reset();
+  if (materialeBruciato) materialeBruciato->SetFloat("Dissolve", 1);
+  SetMaterial(mesh, materialiNormali);
+}
+
+void ManoGrafica::SetElettrizzato(bool valore) {
+  for (const auto& m : materialiNormali)
+    if (m) m->SetFloat("Elettrizzato", valore ? 1.0f : 0.0f);
+}
+
+void ManoGrafica::SetDanneggiato(float durata) {
+  if (routineDanno) StopRoutine(routineDanno);
+  routineDanno = {};
+  if (!IsActiveAndEnabled()) return;  // no routine can run on an inactive hand
+  routineDanno = StartRoutine(RoutineDanno(durata));
+}
+
+Routine ManoGrafica::RoutineDanno(float durata) {
+  isDanneggiando = true;
+  SetMaterial(mesh, materialeDannoIstantaneo);
+  co_await WaitSeconds{durata};
+  SetMaterial(mesh, materialiNormali);
+  isDanneggiando = false;
+  routineDanno = {};
+}
+
+void ManoGrafica::SetRageMode(bool valore) {
+  if (valore)
+    Effetti::Play(particelleRage);
+  else
+    Effetti::Stop(particelleRage);
+  Effetti::Play(particelleRageEsplosione);
+}
+
+void ManoGrafica::EvidenziaMano(float valore) {
+  if (!materialiNormali.empty() && materialiNormali[0]) materialiNormali[0]->SetFloat("ManoEvidenziata", valore);
+}
+
+void ManoGrafica::SetOscurata(bool valore) {
+  if (valore) {
+    SetMaterial(mesh, materialeOscurato);
+  } else {
+    bruciato_ = false;
+    SetMaterial(mesh, materialiNormali);
+  }
+}
+
+void ManoGrafica::SetMaterial(SkinnedMeshRenderer* renderer, const std::shared_ptr<Material>& materiale) {
+  if (!renderer || !materiale) return;
+  const int n = std::max(1, renderer->MaterialCount());
+  renderer->SetSharedMaterials(std::vector<std::shared_ptr<Material>>(static_cast<size_t>(n), materiale));
+}
+
+void ManoGrafica::SetMaterial(SkinnedMeshRenderer* renderer, const std::vector<std::shared_ptr<Material>>& materiali) {
+  if (!renderer || materiali.empty()) return;
+  renderer->SetSharedMaterials(materiali);
+}
+
+void ManoGrafica::AttivaOrologio(TipoMano tipo, TipoOrologio tipoOrologio, const std::string& scrittaIniziale) {
+  if (orologio) orologio->Attiva(tipo, scalaOrologio_, tipoOrologio, scrittaIniziale);
+}
+
+bool ManoGrafica::IsDestra() const { return GetTransform()->LocalScale().x > 0; }
+bool ManoGrafica::IsSinistra() const { return GetTransform()->LocalScale().x < 0; }
 
 }  // namespace vc

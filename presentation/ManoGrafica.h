@@ -1,18 +1,46 @@
-// ManoGrafica: the drawn hand — a skinned model dressed with a skin, its
-// animator driven through named states and triggers, material effects and the
-// wrist watch. Only the members the climb calls exist so far; the hand
-// graphics work fills them in.
+// ManoGrafica: the drawn hand. Every hand of the game — the climber's two,
+// the boss hands, the hands of the shop, the collection, the menus and the
+// shared picture — is one of these.
+//
+// Dressing (Inizializza) instantiates the skin's template ("Skin/Skin_" +
+// name) under the hand's model node, builds a fresh copy of the rigged base
+// hand under it (the base is the render rig, so copying it means calling the
+// rig's factory), hands the skin's mesh and shared materials to the copy and
+// destroys the base and the template's own mesh object: a hand is dressed
+// once. Hands of one skin share its materials, so a parameter set through one
+// hand shows on all of them; the shader's highlight reads its sign against
+// the hand's mirroring, so one shared value still lights only the hand meant.
+//
+// Looks swap the material of every slot (burnt and dissolving, darkened,
+// damage flash) or set the skin materials' named parameters ("Elettrizzato",
+// "ManoEvidenziata"). The animator's named states and triggers drive the
+// procedural poses of PoseMano, written onto the copy's bones every frame.
 #pragma once
 
 #include "bosses/OrologioDaPolso.h"
 #include "engine/Component.h"
+#include "engine/Object.h"
+#include "engine/Routine.h"
 #include "ladder/TipoMano.h"
+#include "presentation/PoseMano.h"
 #include "presentation/Skin.h"
 
 #include <cstdint>
+#include <memory>
 #include <string>
+#include <string_view>
+#include <vector>
 
 namespace vc {
+
+class Animator;
+class GameObject;
+class Material;
+class ParticleSystem;
+class SkinMano;
+class SkinnedMeshRenderer;
+class Transform;
+class Tween;
 
 // Bool parameters of the hand's animator.
 enum class StatoAnimazione : int32_t {
@@ -24,6 +52,7 @@ enum class StatoAnimazione : int32_t {
   IsMorendoEsploso = 5,
   IsRinascendo = 6,
 };
+inline constexpr int kNumeroStatiAnimazione = 7;
 
 // Triggers of the hand's animator.
 enum class TriggerAnimazione : int32_t {
@@ -38,24 +67,74 @@ enum class TriggerAnimazione : int32_t {
   Boss_Muori = 8,
 };
 
+// The animator's parameter names ("IsSalendo", "SetIdle", …); empty when out of range.
+std::string_view NomeParametro(StatoAnimazione stato);
+std::string_view NomeTrigger(TriggerAnimazione trigger);
+
 class ManoGrafica : public Component {
  public:
+  Animator* animator = nullptr;
   OrologioDaPolso* orologio = nullptr;  // the wrist watch
+  ParticleSystem* particelleRage = nullptr;
+  ParticleSystem* particelleRageEsplosione = nullptr;
+  std::shared_ptr<Material> materialeBruciato;
+  std::shared_ptr<Material> materialeOscurato;
+  std::shared_ptr<Material> materialeDannoIstantaneo;
+  SkinnedMeshRenderer* mesh = nullptr;  // the dressed hand
+  std::vector<std::shared_ptr<Material>> materialiNormali;
+  bool inizializzaOnStart = false;
   Skin skin = Skin::Normale;
+  Ref<GameObject> manoBaseDaDuplicare;  // the rigged base hand, consumed by dressing
+  SkinMano* scriptSkin = nullptr;
+  RoutineHandle routineDanno;
+  bool isDanneggiando = false;
 
-  void Inizializza(Skin nuovaSkin);  // dressing: filled by the hand graphics work
-  void SetStatoAnimazione(StatoAnimazione stato, bool valore);  // filled by the hand graphics work
-  void SetStatoAnimazione(StatoAnimazione stato, bool valore, float velocitaAnimazione);  // likewise
-  void SetAnimationSpeed(float velocita);  // filled by the hand graphics work
-  void SetTriggerAnimazione(TriggerAnimazione trigger);  // filled by the hand graphics work
-  void BloccaAnimazioni();  // filled by the hand graphics work
-  void SetBruciato(float delay = 0.0f, float velocitaBruciatura = 2.0f);  // filled by the hand graphics work
-  void SetElettrizzato(bool valore);  // filled by the hand graphics work
-  void SetRageMode(bool valore);  // filled by the hand graphics work
-  void EvidenziaMano(float valore);  // filled by the hand graphics work
-  // Shows a watch face: filled by the hand graphics and launcher work.
+  // Scene layout: where the skin is dressed (this object when none) and the
+  // radius of the rung the grip closes on, in hand units.
+  Transform* nodoSkin = nullptr;
+  float raggioPresa = 1.33f;
+
+  void Start() override;
+
+  void Inizializza(Skin nuovaSkin);
+  bool IsVestita() const { return mesh != nullptr; }
+
+  void SetStatoAnimazione(StatoAnimazione stato, bool valore);
+  void SetStatoAnimazione(StatoAnimazione stato, bool valore, float velocitaAnimazione);
+  void SetAnimationSpeed(float velocita);
+  void SetTriggerAnimazione(TriggerAnimazione trigger);
+  void BloccaAnimazioni();  // clears the seven state parameters
+
+  void SetBruciato(float delay = 0.0f, float velocitaBruciatura = 2.0f);
+  void SetElettrizzato(bool valore);
+  void SetDanneggiato(float durata = 0.12f);
+  void SetRageMode(bool valore);
+  void EvidenziaMano(float valore);
+  void SetOscurata(bool valore);
+
+  // Every slot gets the one material; or slot i gets entry i.
+  static void SetMaterial(SkinnedMeshRenderer* renderer, const std::shared_ptr<Material>& materiale);
+  static void SetMaterial(SkinnedMeshRenderer* renderer, const std::vector<std::shared_ptr<Material>>& materiali);
+
+  // Shows a watch face at this skin's watch scale.
   void AttivaOrologio(TipoMano tipo, TipoOrologio tipoOrologio = TipoOrologio::Cronometro,
                       const std::string& scrittaIniziale = "");
+
+  bool IsDestra() const;
+  bool IsSinistra() const;
+
+  const PoseMano& Pose() const { return pose_; }
+
+ private:
+  Routine RoutineDanno(float durata);
+  void AggiornaPosa(Animator& animatore, float dt);
+  void ApplicaPosa();
+  void RipristinaDopoBruciatura();
+
+  PoseMano pose_;
+  std::shared_ptr<Tween> tweenBruciato_;
+  bool bruciato_ = false;
+  float scalaOrologio_ = 1.0f;
 };
 
 }  // namespace vc

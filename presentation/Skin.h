@@ -3,6 +3,8 @@
 #pragma once
 
 #include <cstdint>
+#include <string>
+#include <string_view>
 
 namespace vc {
 
@@ -28,5 +30,9 @@ enum class Skin : int32_t {
 };
 
 inline constexpr int kNumeroSkin = 18;
+
+// "Punk" for Skin::Punk; empty for a number outside the enumeration.
+std::string_view NomeSkin(Skin skin);
+bool IsSkinValida(Skin skin);
 
 }  // namespace vc

@@ -24,6 +24,7 @@
 #include "render/MeshRenderer.h"
 #include "render/ParticleSystem.h"
 #include "scenes/TemplatePioli.h"
+#include "scenes/TemplateSkin.h"
 
 namespace vc {
 
@@ -66,11 +67,7 @@ GameObject* CostruisciMano(Transform* padre) {
   auto* mano = go->AddComponent<Mano>();
   mano->layerMaskControlloAzioneFinita = LayerMask::Bit(TemplatePioli::layerPioli);
   mano->puntoDiControlloAzioneFinita = Oggetto("Palmo", go->GetTransform())->GetTransform();
-  GameObject* modello = HandRig::Create("Modello", go->GetTransform(), Toon(Color::Rgb(250, 205, 170), "Mano"));
-  if (modello) modello->GetTransform()->SetLocalScale(Vector3(0.6f));
-  auto* grafica = go->AddComponent<ManoGrafica>();
-  grafica->orologio = Oggetto("Orologio", go->GetTransform())->AddComponent<OrologioDaPolso>();
-  mano->manoGrafica = grafica;
+  mano->manoGrafica = TemplateSkin::AggiungiGrafica(go);
   mano->audioSource = Sorgente(go, "Mossa");
   mano->audioSourceIncandescente = Sorgente(Oggetto("Sfrigolio", go->GetTransform()), "Sfrigolio", true);
   mano->suonoBruciato = TemplatePioli::Silenzio("Bruciato");
@@ -114,6 +111,7 @@ const Template* ScenaGioco::TemplateMano() {
 
 void ScenaGioco::Registra() {
   TemplatePioli::Registra();
+  TemplateSkin::Registra();
   LayerMask::SetLayerName(layerAreaDiGioco, "AreaDiGioco");
   Templates::Register("Mani/Mano", CostruisciMano);
   SceneManager::Register(nome, [] { Costruisci(); });

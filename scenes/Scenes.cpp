@@ -1,12 +1,20 @@
 #include "scenes/Scenes.h"
 
+#include "framework/RiproduttoreSuoni.h"
 #include "render/demo/RenderDemo.h"
-#include "scenes/ScenaGioco.h"
 #include "render/ui/UiDemo.h"
+#include "scenes/ScenaGioco.h"
+#include "services/AudioManager.h"
+#include "services/AudioManagerExtensionMethod.h"
 
 namespace vc {
 
 void RegisterAllScenes() {
+  // The framework's transitions and buttons play through the game's effect channels, when they exist.
+  RiproduttoreSuoni::Imposta([] { return AudioManager::IsCreato(); },
+                             [](const AudioClipPtr& clip, float pitch, float randomPitch, float volume) {
+                               AudioManagerExtensionMethod::Play(clip, pitch, randomPitch, volume, 0, false, true);
+                             });
   // Each scene folder adds its registration call here.
   RenderDemo::Register();
   ScenaGioco::Registra();
