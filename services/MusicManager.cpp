@@ -141,6 +141,9 @@ Routine MusicManager::RoutineRiprendi(float durataFade, Callback callback) {
 Routine MusicManager::RoutineCambiaTraccia(std::string nomeTraccia, float durataFadeOut, float durataFadeIn,
                                            bool chiamaGarbageCollector, Callback callback) {
   isAzioneInCorso = true;
+  // The new track starts loading now, so it is (mostly) made while the old one
+  // fades out; the play below joins this load instead of starting its own.
+  std::shared_ptr<AudioClipRequest> anticipo = AudioClips::LoadAsync(nomeTraccia);
   if (audioSource && audioSource->Clip()) co_await RoutineStop(durataFadeOut, chiamaGarbageCollector, {});
   co_await RoutinePlay(std::move(nomeTraccia), durataFadeIn, {});
   if (callback) callback();
