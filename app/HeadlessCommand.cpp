@@ -12,6 +12,7 @@
 #include "engine/SceneManager.h"
 #include "engine/Time.h"
 #include "ladder/Livello.h"
+#include "play/GiornoDellaSettimana.h"
 #include "scenes/ScenaGioco.h"
 #include "scenes/Scenes.h"
 
@@ -35,13 +36,15 @@ struct HeadlessOptions {
   std::string inputFile;
   std::string reportFile;
   std::string level;  // a level number ("3" → "Livelli/Livello_3") or a level JSON file
+  Modalita mode = Modalita::Story;  // the mode the stand-alone play scene plays
 };
 
 int Usage(const std::string& message) {
   std::fprintf(stderr, "verticora --headless: %s\n", message.c_str());
   std::fprintf(stderr,
                "usage: verticora --headless [--scene NAME] [--frames N | --seconds S] [--dt SECONDS]\n"
-               "                 [--seed N] [--input FILE] [--report FILE|-] [--level N|FILE]\n");
+               "                 [--seed N] [--input FILE] [--report FILE|-] [--level N|FILE]\n"
+               "                 [--mode story|arcade|race]\n");
   return 2;
 }
 
@@ -87,11 +90,18 @@ std::optional<int> ParseOptions(const Args& args, HeadlessOptions& o) {
       if (!value(o.reportFile)) return Usage("--report needs a file or -");
     } else if (a == "--level") {
       if (!value(o.level) || o.level.empty()) return Usage("--level needs a level number or a JSON file");
+    } else if (a == "--mode") {
+      if (!value(v)) return Usage("--mode needs story, arcade or race");
+      if (v == "story") o.mode = Modalita::Story;
+      else if (v == "arcade") o.mode = Modalita::Arcade;
+      else if (v == "race") o.mode = Modalita::Race;
+      else return Usage("--mode needs story, arcade or race, not " + v);
     } else {
       return Usage("unknown option " + a);
     }
   }
   if (o.frames >= 0 && o.seconds >= 0) return Usage("give --frames or --seconds, not both");
+  if (o.mode == Modalita::Arcade && !o.level.empty()) return Usage("--level is for story and race; arcade generates its ladder");
   if (o.frames < 0 && o.seconds < 0) o.frames = 600;
   if (o.seconds >= 0) o.frames = static_cast<long long>(std::ceil(o.seconds / o.dt - 1e-9));
   return std::nullopt;
@@ -122,11 +132,14 @@ int RunHeadless(const Args& args) {
 
   Random::Seed(o.seed);
   RegisterAllScenes();
+  ScenaGioco::SetModalita(o.mode);
+  // A race without a level plays the weekday's race level, as the game does.
+  if (o.mode == Modalita::Race && o.level.empty()) o.level = NomeGiornoDellaSettimana(Oggi());
   if (!o.level.empty()) {
     // A level that cannot be read is logged and the scene plays an empty ladder.
-    const bool numero = o.level.find_first_not_of("0123456789") == std::string::npos;
+    const bool file = o.level.find('/') != std::string::npos || o.level.ends_with(".json");
     std::shared_ptr<Livello> livello =
-        numero ? CaricaLivelloDaRisorse("Livelli/Livello_" + o.level) : CaricaLivelloDaFile(o.level);
+        file ? CaricaLivelloDaFile(o.level) : CaricaLivelloDaRisorse("Livelli/Livello_" + o.level);
     ScenaGioco::SetLivello(livello ? livello : std::make_shared<Livello>());
   }
   if (!o.scene.empty()) {
@@ -168,6 +181,7 @@ int RunHeadless(const Args& args) {
     }
   }
   Engine::ResetForTests();
+  ScenaGioco::SetModalita(Modalita::Story);
   return 0;
 }
 

@@ -21,6 +21,7 @@ class OrologioDaPolso : public Component {
   void Scompari();  // the watch leaves: filled by the launcher work
   void SetScritta(const std::string& scritta);    // the digits on the face: filled by the launcher work
   void SetVelocitaEsplosivi(float velocita);      // dynamite pulse rate: filled by the launcher work
+  void FadeOutMiccia();                           // the fuse sound fades out: filled by the launcher work
 };
 
 }  // namespace vc

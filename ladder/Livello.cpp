@@ -174,4 +174,15 @@ std::shared_ptr<Livello> CaricaLivelloDaFile(const std::string& percorsoFile) {
   return livello ? std::make_shared<Livello>(std::move(*livello)) : nullptr;
 }
 
+float Livello::GetTempoLivello() const {
+  float tempo = 0.0f;
+  for (const DatiPiolo& d : mappa) {
+    if (d.tipo == TipoPiolo::Razzo)
+      tempo += 3.0f;
+    else if (d.tipo != TipoPiolo::Nessuno)
+      tempo += 0.3f;
+  }
+  return tempo;
+}
+
 }  // namespace vc

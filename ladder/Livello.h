@@ -44,6 +44,10 @@ class Livello {
 
   Livello() = default;
   explicit Livello(std::vector<DatiPiolo> mappaLivello) : mappa(std::move(mappaLivello)) {}
+
+  // The reference time of the level, seconds: 3 for every rocket rung and
+  // 0.3 for every other rung of the map (empty slots count nothing).
+  float GetTempoLivello() const;
 };
 
 void to_json(Json& j, const Livello& livello);

@@ -3,6 +3,7 @@
 #include "bosses/Boss.h"
 #include "bosses/DrowzyController.h"
 #include "bosses/OrologioDaPolso.h"
+#include "engine/Analytics.h"
 #include "engine/Application.h"
 #include "engine/GameObject.h"
 #include "engine/Log.h"
@@ -16,9 +17,12 @@
 #include "ladder/Giocatore.h"
 #include "ladder/Livello.h"
 #include "ladder/Mano.h"
-#include "play/DatiTutorial.h"
+#include "framework/TransizioneExtensionMethod.h"
+#include "meta/AchievementManager.h"
+#include "play/CheckPointArcade.h"
+#include "play/ExtensionMethod.h"
 #include "play/GiornoDellaSettimana.h"
-#include "play/Tutorial.h"
+#include "render/ui/Image.h"
 #include "presentation/AssetAmbientazione.h"
 #include "presentation/ControllerCamera.h"
 #include "presentation/Interfaccia.h"
@@ -37,6 +41,14 @@ namespace vc {
 namespace {
 
 ManoGrafica* Grafica(Mano* mano) { return mano ? mano->manoGrafica : nullptr; }
+
+// Rung objects standing in the ladder (those destroyed this frame no longer count).
+int PioliVivi(const EditorLivelli* editor) {
+  if (!editor->containerPioli) return 0;
+  int n = 0;
+  for (Transform* t : editor->containerPioli->Children()) n += t->GetGameObject()->IsDestroyed() ? 0 : 1;
+  return n;
+}
 
 }  // namespace
 
@@ -88,6 +100,23 @@ void ControllerLivello::CompilaRapporto(Json& s) const {
   s["timerTempo"] = timerTempo;
   s["deaths"] = morti;
   s["respawns"] = isRinato ? 1 : 0;
+  s["environment"] = NomeAmbientazione(ambientazione);
+  if (EditorLivelli* e = editorLivelli.Get()) s["liveRungs"] = PioliVivi(e);
+  if (IsStory() && vinto) s["stars"] = risultatiStory.stelleOttenute;
+  if (IsRace()) {
+    const int centesimi = vinto ? risultatiRace.tempoOttenuto : static_cast<int>(std::trunc(timerTempo * 100.0f));
+    s["raceTime"] = centesimi;
+    s["raceTimeText"] = ExtensionMethod::ConvertiInStringaRecordCorsa(centesimi);
+    if (vinto) s["raceRecord"] = risultatiRace.isRecord;
+  }
+  if (IsArcade()) {
+    s["arcadeDistance"] = metriPercorsi;
+    s["arcadeDifficulty"] = difficoltaAttualeArcade;
+    s["arcadeBlocks"] = 2 + (hasBloccoPrecedente ? 1 : 0);
+    s["nextBlockSlot"] = prossimoCheckpoint;
+    s["environmentChanges"] = cambiAmbientazione;
+    if (morti > 0) s["arcadeRecord"] = risultatiArcade.recordAttuale;
+  }
   if (!g) return;
   s["state"] = NomeStatoGiocatore(g->stato);
   s["combo"] = g->combo;
@@ -133,10 +162,12 @@ Routine ControllerLivello::InizioLivello() {
     if (g && g->manoSinistra)
       if (ManoGrafica* grafica = Grafica(g->manoSinistra))
         grafica->AttivaOrologio(TipoMano::Sinistra, TipoOrologio::Cronometro, "0");
-    if (GameObject* overlay = overlayRace.Get()) overlay->SetActive(true);
+    if (GameObject* overlay = overlayRace.Get()) TransizioneExtensionMethod::Appari(overlay);
     if (g && livello) g->mosseConsentite = livello->mosseConsentite;
-    // The race countdown and its start belong to the story and race rules.
+    StartRoutine(InizioRace());
   }
+
+  if (IsArcade()) ImpostaArcade();
 
   if (IsStory() && livello) {
     variabili = livello->variabili;
@@ -144,6 +175,11 @@ Routine ControllerLivello::InizioLivello() {
     if (controllerPresente) {
       numeroLivello = controller->GetNumeroLivello(livello, true);
       numeroLivelloParteDaUno = numeroLivello + 1;
+      const auto& lista = controller->salvataggio.listaProgressoLivelli;
+      if (numeroLivello >= 0 && numeroLivello < static_cast<int>(lista.size()) &&
+          lista[static_cast<size_t>(numeroLivello)].stelline == 0)
+        Analytics::CustomEvent("LivelloIniziato", {{"Livello", std::to_string(numeroLivelloParteDaUno)},
+                                                   {"Tentativo", lista[static_cast<size_t>(numeroLivello)].numeroMorti}});
     }
     if (variabili.isBoss) {
       if (Boss* b = boss.Get()) {
@@ -202,7 +238,15 @@ Routine ControllerLivello::InizioLivello() {
   if (!mutaMusica && traccia && !traccia->nomeBrano.empty())
     MusicManager::Instance()->CambiaTraccia("Musiche/" + traccia->nomeBrano, 1, 1, true);
   if (editor) editor->ImpostaAmbientazione(0);
+  if (GameObject* checkpoint = checkPointArcade.Get())
+    if (auto* c = checkpoint->GetComponent<CheckPointArcade>()) c->Inizializza();
   co_return;
+}
+
+Routine ControllerLivello::InizioRace() {
+  // The first second's touches hit the overlay, so a tap meant for the menu does not start the clock.
+  co_await WaitRealtime{1.0f};
+  if (Image* intercettatore = overlayRaceIntercettatore.Get()) intercettatore->SetRaycastTarget(false);
 }
 
 // ---- events ----
@@ -246,7 +290,7 @@ void ControllerLivello::ChiamaEvento(EventoLivelloRuntime& evento) {
 void ControllerLivello::Partito() {
   isPartito = true;
   if (IsRace()) {
-    if (GameObject* overlay = overlayRace.Get()) overlay->SetActive(false);
+    if (GameObject* overlay = overlayRace.Get()) TransizioneExtensionMethod::Scompari(overlay);
     if (suonoInizioRace) AudioManagerExtensionMethod::Play(suonoInizioRace);
   }
   IniziaRegistrazione();
@@ -271,17 +315,27 @@ void ControllerLivello::Muori(TipoMorte tipo) {
   if (Interfaccia* hud = interfaccia.Get()) hud->Muori();
   MusicManager::Instance()->Pausa(2);
   if (IsStory() && controllerPresente) {
-    controller->AggiungiTempoDiGioco(timerTempo, Modalita::Story);
+    RegistraTempoDiGioco(Modalita::Story);
     controller->AumentaMortiProgressoLivello(LivelloCorrente());
   } else if (IsRace() && controllerPresente) {
-    controller->AggiungiTempoDiGioco(timerTempo, Modalita::Race);
+    RegistraTempoDiGioco(Modalita::Race);
   }
   if (IsArcade()) {
-    // The arcade result belongs to the arcade run; the share screen follows it.
-    StartRoutine(EntraCanvasShare(std::to_string(metriPercorsi)));
+    FineArcade();  // the run's result, then the share screen
   } else {
     FineRegistrazione();
   }
+}
+
+void ControllerLivello::RegistraTempoDiGioco(Modalita modalitaGioco) {
+  if (!controllerPresente) return;
+  const float nuovo = timerTempo - tempoDiGiocoRegistrato;
+  tempoDiGiocoRegistrato = timerTempo;
+  if (nuovo > 0.0f) controller->AggiungiTempoDiGioco(nuovo, modalitaGioco);
+}
+
+void ControllerLivello::RiportaAchievement(EventoAchievement evento, int valore) const {
+  if (controllerPresente && controller->achievementManager) controller->achievementManager->ControllaAchievement(evento, valore);
 }
 
 Routine ControllerLivello::EntraCanvasShare(std::string punteggio) {
@@ -295,7 +349,10 @@ Routine ControllerLivello::EntraCanvasShare(std::string punteggio) {
 
 void ControllerLivello::Vinto() {
   MusicManager::Instance()->Pausa(3);
-  // The story and race results (stars, times, records) are the story and race rules' share.
+  if (IsRace())
+    VintoRace();
+  else if (IsStory())
+    VintoStory();
   vinto = true;
   if (Interfaccia* hud = interfaccia.Get()) hud->Vinto();
 }
@@ -310,44 +367,6 @@ void ControllerLivello::Rinasci() {
   if (ControllerCamera* camera = controllerCamera.Get()) camera->Rinasci();
   IniziaRegistrazione();
 }
-
-// ---- tutorial hooks ----
-
-void ControllerLivello::AppariTutorial(const DatiTutorial* dati) {
-  Giocatore* g = giocatore.Get();
-  Tutorial* card = tutorial.Get();
-  // Without a card or its data nothing could ever close it again: the game would stay frozen.
-  if (!dati || !card || !g) {
-    Debug::LogWarning("ControllerLivello: tutorial senza dati o senza scheda, ignorato");
-    return;
-  }
-  g->SetCanTap(false);
-  mosseConsentiteIniziali = g->mosseConsentite;
-  g->mosseConsentite = dati->mosseConsentite;
-  mosseConsentiteTutorial = dati->mosseConsentite;
-  comandoNecessarioTutorial = dati->comandoPerProseguire;
-  isTutorialAttivo = true;
-  g->CancellaComandoInCoda();
-  card->Appari(*dati);
-  BloccaTempo();
-}
-
-void ControllerLivello::TutorialCompleto(bool cancellato) {
-  isTutorialAttivo = false;
-  Giocatore* g = giocatore.Get();
-  if (!cancellato && g) g->mosseConsentite = mosseConsentiteIniziali + mosseConsentiteTutorial;
-  SbloccaTempo();
-  if (Tutorial* card = tutorial.Get()) card->Scompari();
-  if (g) g->SetCanTap(true);
-  isTutorialSkippabile = false;
-}
-
-void ControllerLivello::TutorialTapToClimb() { AppariTutorial(datiTutorialTapToClimb); }
-void ControllerLivello::TutorialTapToHang() { AppariTutorial(datiTutorialTapToHang); }
-void ControllerLivello::TutorialSwipeToSwap() { AppariTutorial(datiTutorialSwipeToSwap); }
-void ControllerLivello::TutorialTapToShoot() { AppariTutorial(datiTutorialTapToShoot); }
-void ControllerLivello::TutorialBreakEnergySphere() { AppariTutorial(datiTutorialBreakEnergySphere); }
-void ControllerLivello::TutorialDontTapToExplode() { AppariTutorial(datiTutorialDontTapToExplode); }
 
 // ---- time, leaving ----
 
@@ -371,13 +390,13 @@ void ControllerLivello::ResettaLivello() {
   Time::SetTimeScale(1.0f);
   if (!controllerPresente) return;
   if (IsRace()) {
-    controller->AggiungiTempoDiGioco(timerTempo, Modalita::Race);
+    RegistraTempoDiGioco(Modalita::Race);
     controller->CaricaLivello(NomeGiornoDellaSettimana(Oggi()), Modalita::Race);
   } else if (IsArcade()) {
-    controller->AggiungiTempoDiGioco(timerTempo, Modalita::Arcade);
+    RegistraTempoDiGioco(Modalita::Arcade);
     controller->CambiaScena(TipoMenu::Arcade);
   } else {
-    controller->AggiungiTempoDiGioco(timerTempo, Modalita::Story);
+    RegistraTempoDiGioco(Modalita::Story);
     controller->CaricaLivello(std::to_string(controller->GetNumeroLivello(controller->livelloDaCaricare.get())),
                               Modalita::Story);
   }
@@ -415,9 +434,5 @@ void ControllerLivello::OggettiTunnelImpostati() {
   for (size_t i = 0; i < 3; ++i) oggettiTunnel[i] = editor->containerOggettiTunnel[i];
   oggettoTunnelDaSuperare = oggettiTunnel[1];
 }
-
-// The arcade run's environment and block chaining live with the arcade run.
-void ControllerLivello::CambiaDescrizioneBloccoAmbientazioneArcade(bool) {}
-void ControllerLivello::CambiaAmbientazioneSuccessivaArcade() {}
 
 }  // namespace vc

@@ -12,6 +12,12 @@
 //
 // Level events name parameterless operations of this controller (ChiamaEvento
 // looks them up in a fixed table); the same operations are bound to buttons.
+//
+// The mode rules live in their own sources: the Arcade run (endless blocks,
+// difficulty and time scale by height, environment cycle, end of the run) in
+// ControllerLivelloArcade.cpp, the story stars and the race clock and record
+// in ControllerLivelloVittoria.cpp, the tutorial cards in
+// ControllerLivelloTutorial.cpp.
 #pragma once
 
 #include "engine/AudioClip.h"
@@ -24,8 +30,12 @@
 #include "ladder/TipiGiocatore.h"
 #include "ladder/TipoMano.h"
 #include "ladder/VariabiliLivello.h"
+#include "meta/EventoAchievement.h"
 #include "play/EventoLivelloRuntime.h"
 #include "play/Modalita.h"
+#include "play/RisultatiArcade.h"
+#include "play/RisultatiRace.h"
+#include "play/RisultatiStory.h"
 #include "presentation/Ambientazione.h"
 #include "presentation/Skin.h"
 #include "services/TracciaMusicale.h"
@@ -48,6 +58,7 @@ class DatiTutorial;
 class EditorLivelli;
 class GameObject;
 class Giocatore;
+class Image;
 class Interfaccia;
 class Livello;
 class TimerCooldown;
@@ -80,8 +91,8 @@ class ControllerLivello : public Component {
   Ref<Giocatore> giocatore;
   Ref<TimerCooldown> cooldown;
   Ref<CanvasSharePartita> canvasShare;
-  Ref<GameObject> overlayRace;
-  Ref<GameObject> overlayRaceIntercettatore;
+  Ref<GameObject> overlayRace;             // the race overlay, shown and hidden by its transition
+  Ref<Image> overlayRaceIntercettatore;    // the overlay's touch-blocking image
   Ref<GameObject> checkPointArcade;
   Ref<DrowzyController> drowzyController;
   Ref<Component> camera2dController;
@@ -128,7 +139,16 @@ class ControllerLivello : public Component {
   BloccoLivello bloccoSuccessivo;
   std::shared_ptr<AssetAmbientazione> assetAmbientazioneCaricato;
   std::shared_ptr<ClipRegistrata> clipRegistrata;  // the last gameplay recording
+  bool hasBloccoPrecedente = false;  // Arcade: bloccoPrecedente holds a block still standing
+  RisultatiStory risultatiStory;
+  RisultatiRace risultatiRace;
+  RisultatiArcade risultatiArcade;
+  bool isCooldownFinito = false;  // the 3-2-1 countdown has ended
+  // Seconds of timerTempo already added to the save record's play time: a
+  // death, a continue and a reset each add only what was not counted yet.
+  float tempoDiGiocoRegistrato = 0.0f;
   int morti = 0;  // deaths in this run (for the run report)
+  int cambiAmbientazione = 0;  // Arcade: environment changes so far (for the run report)
 
   // ---- queries ----
   bool IsStory() const { return modalita == Modalita::Story; }
@@ -138,6 +158,8 @@ class ControllerLivello : public Component {
   Skin PrendiSkin(TipoMano tipoMano) const;
   // The level in play: the game controller's, else the builder's own.
   const Livello* LivelloCorrente() const;
+  // The height of the climber's hands' midpoint (world units), 0 before they exist.
+  float AltezzaBaricentro() const;
 
   // ---- called by the climber ----
   void Partito();
@@ -153,6 +175,15 @@ class ControllerLivello : public Component {
   void AppariTutorial(const DatiTutorial* dati);
   void CambiaDescrizioneBloccoAmbientazioneArcade(bool prendiSuccessiva = true);
   void CambiaAmbientazioneSuccessivaArcade();
+  void CooldownFinito() { isCooldownFinito = true; }  // the countdown overlay is done
+
+  // ---- Arcade ----
+  // The environment after `a` in the cycle 0 … 9 (wrapping), skipping every
+  // excluded one; `a` itself when every other one is excluded.
+  static Ambientazione ProssimaAmbientazione(Ambientazione a, const std::vector<Ambientazione>& escluse);
+  // The next environment of this run: also skips those without an asset.
+  Ambientazione ProssimaAmbientazioneArcade(Ambientazione a) const;
+  bool IsEsclusaInArcade(Ambientazione a) const;
 
   // ---- operations addressable by name (no arguments) ----
   void TutorialTapToClimb();
@@ -202,10 +233,18 @@ class ControllerLivello : public Component {
  private:
   Routine EntraCanvasShare(std::string punteggio);
   Routine InizioLivello();
+  Routine InizioRace();
+  void ImpostaArcade();
+  void AggiornaArcade();
+  void FineArcade();
+  void VintoStory();
+  void VintoRace();
+  // Adds the part of timerTempo not yet counted to the mode's play time.
+  void RegistraTempoDiGioco(Modalita modalitaGioco);
+  void RiportaAchievement(EventoAchievement evento, int valore) const;
   void AggiornaBomba();
   void AggiornaTunnel();
   void MostraBomba(int secondi);
-  float AltezzaBaricentro() const;
 
   int secondiCronometro_ = 0;  // the whole seconds the race stopwatch shows
 };

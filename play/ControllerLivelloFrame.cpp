@@ -125,8 +125,9 @@ void ControllerLivello::Update() {
       if (OrologioDaPolso* orologio = g->manoSinistra->manoGrafica ? g->manoSinistra->manoGrafica->orologio : nullptr)
         orologio->SetScritta(std::to_string(secondi));
     }
+  } else if (IsArcade()) {
+    AggiornaArcade();
   }
-  // Arcade difficulty and block chaining belong to the arcade run.
 
   if (!bloccoSottoDisattivato && maniPronte && g->manoDestra->GetTransform()->Position().y > 1000.0f) {
     bloccoSottoDisattivato = true;

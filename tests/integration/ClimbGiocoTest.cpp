@@ -13,6 +13,7 @@
 #include "ladder/Mano.h"
 #include "ladder/Piolo.h"
 #include "play/ControllerLivello.h"
+#include "presentation/Interfaccia.h"
 #include "scenes/ScenaGioco.h"
 
 #include <gtest/gtest.h>
@@ -53,6 +54,9 @@ class ClimbGiocoTest : public ::testing::Test {
     Frames(3);
     giocatore = GameObject::FindObjectOfType<Giocatore>();
     livelloInCorso = GameObject::FindObjectOfType<ControllerLivello>();
+    ASSERT_NE(livelloInCorso, nullptr);
+    // The climb alone: the HUD's restart of a story level after a death would replace the scene these checks read.
+    livelloInCorso->interfaccia.Reset(nullptr);
     ASSERT_NE(giocatore, nullptr);
     ASSERT_TRUE(giocatore->ManiInizializzate());
   }

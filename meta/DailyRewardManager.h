@@ -1,0 +1,19 @@
+// DailyRewardManager: today's goal of each mode, checked against the play
+// results the level controller reports. Only the members play calls exist so
+// far; the daily rewards work fills them in.
+#pragma once
+
+#include "framework/Singleton.h"
+#include "meta/EventoDailyReward.h"
+
+namespace vc {
+
+class DailyRewardManager : public SingletonIstanziabile<DailyRewardManager> {
+ public:
+  // A play result (the story level's 0-based index, the arcade metres): filled by the daily rewards work.
+  void ControllaDailyReward(EventoDailyReward evento, int valore);
+  // Marks the mode's goal as met: filled by the daily rewards work.
+  void CompletaDailyReward(EventoDailyReward evento);
+};
+
+}  // namespace vc
