@@ -1,17 +1,195 @@
 #include "presentation/Interfaccia.h"
 
+#include "engine/GameObject.h"
+#include "engine/Log.h"
+#include "engine/SceneManager.h"
+#include "engine/Time.h"
+#include "engine/Transform.h"
+#include "framework/OrvelTween.h"
+#include "framework/Shaker.h"
+#include "framework/Transizione.h"
+#include "framework/TransizioneExtensionMethod.h"
+#include "ladder/Giocatore.h"
+#include "play/ControllerLivello.h"
+#include "presentation/Effetti.h"
+#include "render/ui/Text.h"
+#include "services/MusicManager.h"
+#include "shell/Controller.h"
+
+#include <string>
+
 namespace vc {
 
-void Interfaccia::EseguiCombo() {}
-void Interfaccia::ScriviCombo(int) {}
-void Interfaccia::AggiornaBarraCombo(float) {}
-void Interfaccia::AggiornaParticelleRageMode(float) {}
-void Interfaccia::ScompariGruppoCombo(bool) {}
-void Interfaccia::EntraInRageMode() {}
-void Interfaccia::InterrompiRageMode() {}
-void Interfaccia::Inizializza(bool) {}
-void Interfaccia::Muori() {}
-void Interfaccia::Vinto() {}
-void Interfaccia::Rinasci() {}
+namespace {
+
+bool IsAttivo(const Component* c) { return c && c->GetGameObject()->ActiveSelf(); }
+bool IsAttivo(const GameObject* go) { return go && go->ActiveSelf(); }
+float TempoEntrata(const Transizione* t) { return t ? t->animazioneEntrata.TempoAnimazioneTotale() : 0.0f; }
+
+// The scale punch of a combo step, from a clean start.
+void Colpo(Transform* t, const Vector3& scala) {
+  if (!t) return;
+  OrvelTween::Cancella(t);
+  t->SetLocalScale(Vector3(1.0f));
+  OrvelTween::Punch(t, scala, 0.15f);
+}
+
+}  // namespace
+
+void Interfaccia::Awake() {
+  // The rage aura's emission is ours from now on: nothing until a rage mode.
+  Effetti::SetEmissione(particelleRageMode, 0.0f);
+}
+
+void Interfaccia::Inizializza(bool scenaResettata) {
+  inizializzato = true;
+  timerIdle = 0.0f;
+  if (scenaResettata && faderIniziale) {
+    faderIniziale->GetGameObject()->SetActive(true);
+    faderIniziale->Scompari();
+  }
+}
+
+bool Interfaccia::IsInGioco() const {
+  if (!controllerLivello) return true;
+  const Giocatore* g = controllerLivello->giocatore.Get();
+  return !controllerLivello->vinto && !(g && g->isMorto);
+}
+
+bool Interfaccia::IsRageMode() const {
+  const Giocatore* g = controllerLivello ? controllerLivello->giocatore.Get() : nullptr;
+  return g && g->isRageMode;
+}
+
+void Interfaccia::Update() {
+  if (!inizializzato) return;
+  if (IsInGioco()) timerIdle += Time::DeltaTime();
+  if (timerIdle >= sogliaTempoIdlePulsanteHome && !IsAttivo(gruppoCombo) && gruppoInAlto && !IsAttivo(gruppoInAlto))
+    MostraGruppoInAlto();
+}
+
+// ---- top group ----
+
+void Interfaccia::TouchablePremuto() { NascondiGruppoInAlto(); }
+
+void Interfaccia::NascondiGruppoInAlto() {
+  timerIdle = 0.0f;
+  if (IsAttivo(gruppoInAlto)) TransizioneExtensionMethod::Scompari(gruppoInAlto);
+}
+
+void Interfaccia::MostraGruppoInAlto() {
+  if (gruppoInAlto) TransizioneExtensionMethod::Appari(gruppoInAlto);
+}
+
+// ---- combo ----
+
+void Interfaccia::AppariGruppoCombo() {
+  if (!gruppoCombo || IsAttivo(gruppoCombo)) return;
+  gruppoCombo->Appari();
+  if (labelCombo) {
+    labelCombo->SetLocalScale(Vector3(1.0f));
+    labelCombo->GetGameObject()->SetActive(true);
+  }
+  if (labelRage) {
+    labelRage->SetLocalScale(Vector3(1.0f));
+    labelRage->GetGameObject()->SetActive(false);
+  }
+}
+
+void Interfaccia::EseguiCombo() {
+  AppariGruppoCombo();
+  Colpo(scrittaCombo ? scrittaCombo->GetTransform() : nullptr, Vector3(0.6f, 1.4f, 1.0f));
+  Colpo(labelCombo, Vector3(1.2f, 0.8f, 1.0f));
+  Effetti::Play(particelleCombo);
+}
+
+void Interfaccia::ScriviCombo(int valore) {
+  if (scrittaCombo) scrittaCombo->SetText(std::to_string(valore));
+}
+
+void Interfaccia::AggiornaBarraCombo(float percentuale) {
+  if (!barraCombo) return;
+  Vector3 scala = barraCombo->LocalScale();
+  scala.x = percentuale;
+  barraCombo->SetLocalScale(scala);
+}
+
+void Interfaccia::ScompariGruppoCombo(bool immediato) {
+  if (!gruppoCombo || gruppoCombo->isDisappearing) return;
+  if (shakerCombo) shakerCombo->intensitaCostante = 0.0f;
+  if (immediato) gruppoCombo->GetGameObject()->SetActive(false);
+  gruppoCombo->Scompari();
+}
+
+// ---- rage mode ----
+
+void Interfaccia::EntraInRageMode() {
+  MusicManager::Instance()->Pausa(1.0f);
+  if (labelComboTransizione) labelComboTransizione->Scompari();
+  Effetti::Play(particelleEntraRageMode);
+  if (labelRage) TransizioneExtensionMethod::Appari(labelRage);
+  Effetti::SetEmissione(particelleRageMode, emissioneMassimaParticelleRageMode);
+  Effetti::Play(particelleRageMode);
+}
+
+void Interfaccia::AggiornaParticelleRageMode(float percentuale) {
+  Effetti::SetEmissione(particelleRageMode, IsRageMode() ? emissioneMassimaParticelleRageMode * percentuale : 0.0f);
+}
+
+void Interfaccia::InterrompiRageMode() {
+  MusicManager::Instance()->Riprendi(1.0f);
+  if (labelComboTransizione) labelComboTransizione->Appari();
+  if (labelRage) TransizioneExtensionMethod::Scompari(labelRage);
+  Effetti::SetEmissione(particelleRageMode, 0.0f);
+}
+
+// ---- death, respawn, victory ----
+
+void Interfaccia::Rinasci() {
+  if (faderMorte) faderMorte->Scompari();
+}
+
+void Interfaccia::Muori() { StartRoutine(RoutineMorte()); }
+
+void Interfaccia::Vinto() { StartRoutine(RoutineVittoria()); }
+
+Routine Interfaccia::RoutineMorte() {
+  NascondiGruppoInAlto();
+  if (faderMorte) faderMorte->Appari();
+  co_await WaitRealtime{TempoEntrata(faderMorte)};
+  if (controllerLivello && controllerLivello->IsArcade()) {
+    ApriMenu(TipoMenu::PostArcade);
+    PassaAlPostGioco();
+    co_await WaitRealtime{0.2f};
+    if (faderMorte) faderMorte->GetGameObject()->SetActive(false);
+    co_return;
+  }
+  // Story and race: the level starts again from its beginning in a fresh scene.
+  if (Controller::IsCreato()) Controller::Instance()->isResetting = true;
+  SceneManager::Load(SceneManager::ActiveSceneName());
+}
+
+Routine Interfaccia::RoutineVittoria() {
+  NascondiGruppoInAlto();
+  if (faderVinto) faderVinto->Appari();
+  co_await WaitRealtime{TempoEntrata(faderVinto)};
+  ApriMenu(controllerLivello && controllerLivello->IsRace() ? TipoMenu::PostRace : TipoMenu::PostStory);
+  if (faderVinto) faderVinto->Scompari();
+  PassaAlPostGioco();
+  co_await WaitRealtime{0.2f};
+}
+
+void Interfaccia::ApriMenu(TipoMenu menu) {
+  if (apriMenu.Count() == 0) {
+    Debug::Log("Interfaccia: nessun menu per la schermata " + std::to_string(static_cast<int>(menu)));
+    return;
+  }
+  apriMenu.Invoke(menu);
+}
+
+void Interfaccia::PassaAlPostGioco() {
+  if (bloccoGioco) bloccoGioco->SetActive(false);
+  if (bloccoPostGioco) bloccoPostGioco->SetActive(true);
+}
 
 }  // namespace vc

@@ -1,28 +1,97 @@
-// Interfaccia: the play screen's overlay (combo counter, rage label, fades).
-// Only the members the climb calls exist so far; the HUD work fills them in.
+// Interfaccia: the play screen's overlay. The climber drives the combo group
+// (number, "combo" label, timer bar, shaker) and the rage label and particles;
+// the level controller starts it and hands it the death, the respawn and the
+// victory. A top group (the home button and its companions) comes in when the
+// player has not touched the screen for sogliaTempoIdlePulsanteHome seconds
+// of play, unless the combo group is up; any touch on the play area hides it
+// and restarts the count.
+//
+// Three full-screen fades frame a run: the start fade leaves after a scene
+// reload (the screen comes in from black), the death fade covers the screen
+// before the level restarts (story, race) or the arcade result opens, and the
+// victory fade covers it before the result screen. The waits of those
+// hand-overs are real time, so they run whatever the time scale.
+//
+// Screens are opened through `apriMenu` (the menu router when there is one).
+// With nobody listening, the play overlay simply gives way to the post-game
+// overlay, which holds whatever stands in for the result screens.
 #pragma once
 
 #include "engine/Component.h"
+#include "engine/EventList.h"
+#include "engine/Routine.h"
+#include "shell/TipoMenu.h"
 
 namespace vc {
 
+class ControllerLivello;
+class GameObject;
+class ParticleSystem;
 class Shaker;
+class Text;
+class Transform;
+class Transizione;
 
 class Interfaccia : public Component {
  public:
+  // ---- configuration (editor-set) ----
+  float sogliaTempoIdlePulsanteHome = 3.0f;          // s without a touch before the top group appears
+  float emissioneMassimaParticelleRageMode = 50.0f;  // particles per second at a full combo bar
+  GameObject* bloccoGioco = nullptr;                 // the play overlay
+  GameObject* bloccoPostGioco = nullptr;             // the post-game overlay
+  ControllerLivello* controllerLivello = nullptr;
+  Transizione* gruppoCombo = nullptr;
   Shaker* shakerCombo = nullptr;  // shakes the combo group; its constant intensity follows the combo
+  Text* scrittaCombo = nullptr;
+  Transform* labelCombo = nullptr;
+  Transizione* labelComboTransizione = nullptr;
+  Transform* labelRage = nullptr;
+  Transform* barraCombo = nullptr;  // the combo timer bar, scaled along X
+  Transizione* faderMorte = nullptr;
+  Transizione* faderVinto = nullptr;
+  Transizione* faderIniziale = nullptr;
+  ParticleSystem* particelleCombo = nullptr;
+  ParticleSystem* particelleRageMode = nullptr;
+  ParticleSystem* particelleEntraRageMode = nullptr;
+  GameObject* gruppoInAlto = nullptr;
+  // Opens a screen (the post-game screens); the menu router binds it.
+  EventList<TipoMenu> apriMenu;
 
-  void EseguiCombo();                                // combo step effect: filled by the HUD work
-  void ScriviCombo(int valore);                      // filled by the HUD work
-  void AggiornaBarraCombo(float percentuale);        // filled by the HUD work
-  void AggiornaParticelleRageMode(float percentuale);  // filled by the HUD work
-  void ScompariGruppoCombo(bool immediato = false);  // filled by the HUD work
-  void EntraInRageMode();                            // filled by the HUD work
-  void InterrompiRageMode();                         // filled by the HUD work
-  void Inizializza(bool isResetting);                // filled by the HUD work
-  void Muori();                                      // death screen: filled by the HUD work
-  void Vinto();                                      // victory screen: filled by the HUD work
-  void Rinasci();                                    // back to play after a respawn: filled by the HUD work
+  // ---- state ----
+  bool inizializzato = false;
+  float timerIdle = 0.0f;  // s since the last touch
+
+  // ---- lifecycle ----
+  void Awake() override;
+  void Update() override;
+
+  void Inizializza(bool scenaResettata = false);
+  void TouchablePremuto();
+  void NascondiGruppoInAlto();
+  void MostraGruppoInAlto();
+
+  // ---- combo (the climber) ----
+  void AppariGruppoCombo();
+  void ScompariGruppoCombo(bool immediato = false);
+  void EseguiCombo();
+  void AggiornaBarraCombo(float percentuale);
+  void AggiornaParticelleRageMode(float percentuale);
+  void ScriviCombo(int valore);
+  void EntraInRageMode();
+  void InterrompiRageMode();
+
+  // ---- run hand-overs (the level controller) ----
+  void Rinasci();
+  void Muori();
+  void Vinto();
+
+ private:
+  Routine RoutineMorte();
+  Routine RoutineVittoria();
+  void ApriMenu(TipoMenu menu);
+  void PassaAlPostGioco();
+  bool IsInGioco() const;  // the climber alive and the level not won
+  bool IsRageMode() const;
 };
 
 }  // namespace vc

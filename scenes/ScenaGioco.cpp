@@ -23,6 +23,8 @@
 #include "render/MeshFactory.h"
 #include "render/MeshRenderer.h"
 #include "render/ParticleSystem.h"
+#include "scenes/ScenaGiocoModalita.h"
+#include "scenes/ScenaGiocoAmbientazioni.h"
 #include "scenes/TemplatePioli.h"
 #include "scenes/TemplateSkin.h"
 
@@ -33,6 +35,11 @@ namespace {
 std::shared_ptr<Livello>& LivelloImpostato() {
   static std::shared_ptr<Livello> livello;
   return livello;
+}
+
+Modalita& ModalitaImpostata() {
+  static Modalita modalita = Modalita::Story;
+  return modalita;
 }
 
 std::shared_ptr<Material> Toon(const Color& c, const char* nome) {
@@ -119,6 +126,9 @@ void ScenaGioco::Registra() {
 
 void ScenaGioco::SetLivello(std::shared_ptr<Livello> livello) { LivelloImpostato() = std::move(livello); }
 
+void ScenaGioco::SetModalita(Modalita modalita) { ModalitaImpostata() = modalita; }
+Modalita ScenaGioco::GetModalita() { return ModalitaImpostata(); }
+
 std::shared_ptr<Livello> ScenaGioco::GetLivello() {
   if (!LivelloImpostato()) LivelloImpostato() = CaricaLivelloDaRisorse("Livelli/Livello_1");
   return LivelloImpostato();
@@ -128,7 +138,7 @@ ControllerLivello* ScenaGioco::Costruisci() {
   // The level controller comes first: its start builds the ladder before the hands look for their rungs.
   GameObject* livello = Oggetto("Livello");
   auto* controller = Oggetto("ControllerLivello", livello->GetTransform())->AddComponent<ControllerLivello>();
-  controller->modalita = Modalita::Story;
+  controller->modalita = GetModalita();
 
   auto* editor = Oggetto("EditorLivelli", livello->GetTransform())->AddComponent<EditorLivelli>();
   Transform* contenitore = editor->GetTransform();
@@ -209,6 +219,8 @@ ControllerLivello* ScenaGioco::Costruisci() {
   controller->interfaccia.Reset(hud);
   controller->controllerCamera.Reset(camera);
   controller->giocatore.Reset(giocatore);
+  ScenaGiocoAmbientazioni::Costruisci(editor, giocatore);
+  ScenaGiocoModalita::Costruisci(controller);
   return controller;
 }
 

@@ -7,6 +7,8 @@
 // level controller when the scene starts.
 #pragma once
 
+#include "play/Modalita.h"
+
 #include <memory>
 
 namespace vc {
@@ -27,6 +29,9 @@ class ScenaGioco {
   // The level the stand-alone scene plays; null goes back to "Livelli/Livello_1".
   static void SetLivello(std::shared_ptr<Livello> livello);
   static std::shared_ptr<Livello> GetLivello();
+  // The mode the stand-alone scene plays (Story by default); a game controller's mode overrides it.
+  static void SetModalita(Modalita modalita);
+  static Modalita GetModalita();
   // Builds the scene's objects into the current scene (what loading "Gioco" does).
   static ControllerLivello* Costruisci();
   // The hand template ("Mani/Mano"), registered on first use.

@@ -220,8 +220,9 @@ TEST_F(EditorLivelliTest, MissingEnvironmentIsLoggedAndChangesNothing) {
   LogCapture log;
   b().editor->ImpostaAmbientazione(0);
   EXPECT_TRUE(log.Contains("EditorLivelli: nessuna ambientazione da impostare"));
-  b().editor->CambiaAmbientazione(Ambientazione::Spazio);
-  EXPECT_TRUE(log.Contains("EditorLivelli: ambientazione Spazio non trovata"));
+  // Every shipped environment has an asset, so ask for one past the list.
+  b().editor->CambiaAmbientazione(static_cast<Ambientazione>(numeroAmbientazioni));
+  EXPECT_TRUE(log.Contains("EditorLivelli: ambientazione " + std::to_string(numeroAmbientazioni) + " non trovata"));
   EXPECT_EQ(b().editor->ambientazione, nullptr);
   // A shipped environment is found by its value.
   EXPECT_NE(b().editor->PrendiAssetAmbientazione(Ambientazione::Cielo), nullptr);

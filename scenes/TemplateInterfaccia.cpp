@@ -1,0 +1,310 @@
+#include "scenes/TemplateInterfaccia.h"
+
+#include "engine/GameObject.h"
+#include "framework/CurvaAnimazione.h"
+#include "framework/Shaker.h"
+#include "framework/Transizione.h"
+#include "presentation/Interfaccia.h"
+#include "presentation/PulsanteInterfaccia.h"
+#include "render/ParticleSystem.h"
+#include "render/ui/Canvas.h"
+#include "render/ui/CanvasGroup.h"
+#include "render/ui/EventSystem.h"
+#include "render/ui/Image.h"
+#include "render/ui/RectTransform.h"
+#include "render/ui/SafeArea.h"
+#include "render/ui/Text.h"
+
+namespace vc {
+
+namespace {
+
+using Completa = Transizione::AnimazioneCompleta;
+
+const Color kBianco = Color::Rgb(255, 255, 255);
+const Color kOmbra = Color(0.05f, 0.07f, 0.18f, 0.55f);
+const Color kInchiostro = Color::Rgb(28, 36, 78);
+const Color kOro = Color::Rgb(255, 209, 64);
+const Color kArancio = Color::Rgb(255, 138, 40);
+const Color kRage = Color::Rgb(255, 66, 44);
+
+RectTransform* Rettangolo(const char* nome, Transform* padre, Vector2 ancora, Vector2 pivot, Vector2 posizione,
+                          Vector2 dimensione) {
+  GameObject* go = GameObject::Create(nome, padre);
+  RectTransform* rt = RectTransform::Of(go);
+  rt->SetAnchors(ancora, ancora);
+  rt->SetPivot(pivot);
+  rt->SetSizeDelta(dimensione);
+  rt->SetAnchoredPosition(posizione);
+  return rt;
+}
+
+RectTransform* Pieno(const char* nome, Transform* padre) {
+  RectTransform* rt = RectTransform::Of(GameObject::Create(nome, padre));
+  rt->Stretch();
+  return rt;
+}
+
+Image* Forma(const char* nome, Transform* padre, Vector2 ancora, Vector2 posizione, Vector2 dimensione,
+             const Color& colore, float raggio) {
+  Image* im = Rettangolo(nome, padre, ancora, {0.5f, 0.5f}, posizione, dimensione)->GetGameObject()->AddComponent<Image>();
+  im->SetColor(colore);
+  im->SetCornerRadius(raggio);
+  im->SetRaycastTarget(false);
+  return im;
+}
+
+Text* Scritta(const char* nome, Transform* padre, Vector2 posizione, Vector2 dimensione, const char* testo,
+              float corpo, const Color& colore, float bordo = 0.09f) {
+  Text* t = Rettangolo(nome, padre, {0.5f, 0.5f}, {0.5f, 0.5f}, posizione, dimensione)->GetGameObject()->AddComponent<Text>();
+  t->SetText(testo);
+  t->SetFontSize(corpo);
+  t->SetFontStyle(FontStyle::Bold);
+  t->SetAlignment(TextAnchor::MiddleCenter);
+  t->SetHorizontalOverflow(HorizontalWrapMode::Overflow);
+  t->SetColor(colore);
+  if (bordo > 0) t->SetOutline(kInchiostro, bordo);
+  t->SetRaycastTarget(false);
+  return t;
+}
+
+Image* Fader(const char* nome, Transform* padre, const Color& colore) {
+  RectTransform* rt = Pieno(nome, padre);
+  Image* im = rt->GetGameObject()->AddComponent<Image>();
+  im->SetColor(colore);
+  im->SetRaycastTarget(false);
+  return im;
+}
+
+void Opacita(Completa& a, float opacita, float durata, float delay = 0) {
+  a.OPACITA = true;
+  a.opacita.opacita = opacita;
+  a.opacita.parametri = ParametriAnimazione(delay, durata);
+}
+
+void Scala(Completa& a, Vector3 scala, float durata, CurvaPtr curva = nullptr, float delay = 0) {
+  a.SCALA = true;
+  a.scala.scala = scala;
+  a.scala.parametri = ParametriAnimazione(delay, durata, std::move(curva));
+}
+
+void Movimento(Completa& a, Vector3 vettore, float durata, CurvaPtr curva = nullptr) {
+  a.MOVIMENTO = true;
+  a.movimento.coordinateLocali = true;
+  a.movimento.vettoreMovimento = vettore;
+  a.movimento.parametri = ParametriAnimazione(0, durata, std::move(curva));
+}
+
+// Pops in from nothing with a small overshoot, shrinks away.
+Transizione* Pop(GameObject* go, float entrata = 0.25f, float uscita = 0.15f) {
+  auto* t = go->AddComponent<Transizione>();
+  Scala(t->animazioneEntrata, Vector3(0.0f), entrata, CurvaAnimazione::BackOut());
+  Scala(t->animazioneUscita, Vector3(0.0f), uscita);
+  return t;
+}
+
+ParticleSystem* Particelle(const char* nome, Transform* padre, Vector3 posizione) {
+  GameObject* go = GameObject::Create(nome, padre);
+  go->GetTransform()->SetLocalPosition(posizione);
+  auto* ps = go->AddComponent<ParticleSystem>();
+  auto& m = ps->Main();
+  m.playOnAwake = false;
+  m.maxParticles = 200;
+  ps->Lifetime().sizeEnabled = true;
+  ps->Lifetime().endSize = 0.0f;
+  return ps;
+}
+
+// The 3D effects of the HUD: 10 units in front of the camera, around where the combo number shows.
+void CostruisciParticelle(Interfaccia* hud, Transform* telecamera) {
+  const Vector3 numero(0.0f, 3.9f, 10.0f);
+  ParticleSystem* combo = Particelle("ParticelleCombo", telecamera, numero);
+  combo->Main().loop = false;
+  combo->Main().duration = 0.6f;
+  combo->Main().startLifetime = {0.3f, 0.55f};
+  combo->Main().startSpeed = {2.5f, 5.5f};
+  combo->Main().startSize = {0.12f, 0.3f};
+  combo->Main().startColor = kOro;
+  combo->Main().startColorMax = kBianco;
+  combo->Main().gravityModifier = 0.35f;
+  combo->Emission().rateOverTime = 0;
+  combo->Emission().bursts = {ParticleBurst{0, 16}};
+  combo->Shape().shape = ParticleShape::Sphere;
+  combo->Shape().radius = 0.4f;
+  hud->particelleCombo = combo;
+
+  ParticleSystem* entra = Particelle("ParticelleEntraRageMode", telecamera, numero);
+  entra->Main().loop = false;
+  entra->Main().duration = 0.8f;
+  entra->Main().startLifetime = {0.5f, 0.8f};
+  entra->Main().startSpeed = {4.0f, 8.0f};
+  entra->Main().startSize = {0.2f, 0.5f};
+  entra->Main().startColor = kRage;
+  entra->Main().startColorMax = kOro;
+  entra->Emission().rateOverTime = 0;
+  entra->Emission().bursts = {ParticleBurst{0, 60}};
+  entra->Shape().shape = ParticleShape::Circle;
+  entra->Shape().radius = 0.6f;
+  hud->particelleEntraRageMode = entra;
+
+  // The rage aura creeps in from the edges of the picture (an ellipse just outside them).
+  ParticleSystem* aura = Particelle("ParticelleRageMode", telecamera, Vector3(0, 0, 10));
+  aura->GetTransform()->SetLocalScale(Vector3(0.85f, 1.4f, 1.0f));
+  aura->Main().startLifetime = {0.5f, 0.9f};
+  aura->Main().startSpeed = {-4.0f, -2.0f};
+  aura->Main().startSize = {0.35f, 0.8f};
+  aura->Main().startColor = kRage;
+  aura->Main().startColorMax = kArancio;
+  aura->Emission().rateOverTime = 0;
+  aura->Shape().shape = ParticleShape::Circle;
+  aura->Shape().radius = 4.4f;
+  hud->particelleRageMode = aura;
+}
+
+// Number, "COMBO" (or "RAGE!") and the timer bar, high in the middle of the screen.
+void CostruisciCombo(Interfaccia* hud, Transform* sicura) {
+  RectTransform* gruppo = Rettangolo("GruppoCombo", sicura, {0.5f, 1}, {0.5f, 1}, {0, -190}, {640, 420});
+  gruppo->GetGameObject()->AddComponent<CanvasGroup>()->SetBlocksRaycasts(false);
+  auto* transizione = gruppo->GetGameObject()->AddComponent<Transizione>();
+  Scala(transizione->animazioneEntrata, Vector3(0.5f), 0.25f, CurvaAnimazione::BackOut());
+  Opacita(transizione->animazioneEntrata, 0, 0.15f);
+  Scala(transizione->animazioneUscita, Vector3(1.25f), 0.3f);
+  Opacita(transizione->animazioneUscita, 0, 0.3f);
+  hud->gruppoCombo = transizione;
+
+  Transform* contenuto = Pieno("Contenuto", gruppo->GetTransform())->GetTransform();
+  hud->shakerCombo = contenuto->GetGameObject()->AddComponent<Shaker>();
+  hud->shakerCombo->usaCostante = true;
+
+  hud->scrittaCombo = Scritta("Numero", contenuto, {0, 80}, {600, 240}, "0", 230, kBianco, 0.08f);
+  Text* label = Scritta("LabelCombo", contenuto, {0, -78}, {600, 90}, "COMBO", 74, kOro);
+  hud->labelCombo = label->GetTransform();
+  hud->labelComboTransizione = Pop(label->GetGameObject());
+  Text* rage = Scritta("LabelRage", contenuto, {0, -78}, {600, 110}, "RAGE!", 100, kRage);
+  rage->GetGameObject()->SetActive(false);
+  hud->labelRage = rage->GetTransform();
+  Pop(rage->GetGameObject(), 0.3f);
+
+  Forma("BarraSfondo", contenuto, {0.5f, 0.5f}, {0, -160}, {440, 30}, kOmbra, 15);
+  Image* barra = Forma("BarraCombo", contenuto, {0.5f, 0.5f}, {0, -160}, {428, 18}, kOro, 9);
+  hud->barraCombo = barra->GetTransform();
+  gruppo->GetGameObject()->SetActive(false);  // until the first combo step
+}
+
+// The home button, top left; it shows after a few idle seconds.
+EventList<>* CostruisciGruppoInAlto(Interfaccia* hud, Transform* sicura) {
+  RectTransform* gruppo = Pieno("GruppoInAlto", sicura);
+  gruppo->GetGameObject()->AddComponent<CanvasGroup>();
+  auto* transizione = gruppo->GetGameObject()->AddComponent<Transizione>();
+  Opacita(transizione->animazioneEntrata, 0, 0.3f);
+  Movimento(transizione->animazioneEntrata, Vector3(0, 160, 0), 0.35f, CurvaAnimazione::BackOut());
+  Opacita(transizione->animazioneUscita, 0, 0.2f);
+  Movimento(transizione->animazioneUscita, Vector3(0, 160, 0), 0.25f);
+  hud->gruppoInAlto = gruppo->GetGameObject();
+
+  Image* ombra = Forma("OmbraHome", gruppo->GetTransform(), {0, 1}, {124, -132}, {150, 150}, kOmbra, 75);
+  (void)ombra;
+  Image* pulsante = Forma("PulsanteHome", gruppo->GetTransform(), {0, 1}, {120, -124}, {150, 150}, kBianco, 75);
+  pulsante->SetRaycastTarget(true);
+  Transform* p = pulsante->GetTransform();
+  // A little house: a roof (a square turned 45°) over a body with a door.
+  Image* tetto = Forma("Tetto", p, {0.5f, 0.5f}, {0, 12}, {58, 58}, kInchiostro, 6);
+  tetto->GetTransform()->SetLocalEulerAngles(Vector3(0, 0, 45));
+  Forma("Corpo", p, {0.5f, 0.5f}, {0, -18}, {62, 50}, kInchiostro, 6);
+  Forma("Porta", p, {0.5f, 0.5f}, {0, -28}, {18, 30}, kBianco, 4);
+  return &pulsante->GetGameObject()->AddComponent<PulsanteInterfaccia>()->onClick;
+}
+
+// The tutorial card, low in the middle: the sentence, a finger and its tap ring.
+Transform* CostruisciSchedaTutorial(Transform* sicura) {
+  RectTransform* scheda = Rettangolo("SchedaTutorial", sicura, {0.5f, 0}, {0.5f, 0}, {0, 330}, {880, 330});
+  scheda->GetGameObject()->AddComponent<CanvasGroup>();
+  Transform* s = scheda->GetTransform();
+  Forma("Ombra", s, {0.5f, 0.5f}, {0, -12}, {880, 330}, kOmbra, 70);
+  Forma("Pannello", s, {0.5f, 0.5f}, {0, 0}, {880, 330}, Color(1, 1, 1, 0.96f), 70);
+  Text* frase = Scritta("Scritta", s, {-90, 0}, {640, 260}, "", 72, kInchiostro, 0);
+  frase->SetHorizontalOverflow(HorizontalWrapMode::Wrap);
+  Transform* dito = Rettangolo("Dito", s, {0.5f, 0.5f}, {0.5f, 0.5f}, {320, -10}, {160, 240})->GetTransform();
+  Image* onda = Forma("Onda", dito, {0.5f, 0.5f}, {0, 70}, {110, 110}, kArancio, 55);
+  onda->SetOutlineWidth(10);
+  Forma("Falange", dito, {0.5f, 0.5f}, {0, 10}, {64, 150}, Color::Rgb(250, 205, 170), 32);
+  Forma("Unghia", dito, {0.5f, 0.5f}, {0, 56}, {38, 40}, Color::Rgb(255, 236, 222), 16);
+  scheda->GetGameObject()->AddComponent<Transizione>();
+  auto* t = scheda->GetGameObject()->GetComponent<Transizione>();
+  Scala(t->animazioneEntrata, Vector3(0.6f), 0.3f, CurvaAnimazione::BackOut());
+  Opacita(t->animazioneEntrata, 0, 0.2f);
+  Scala(t->animazioneUscita, Vector3(0.8f), 0.2f);
+  Opacita(t->animazioneUscita, 0, 0.2f);
+  scheda->GetGameObject()->SetActive(false);
+  return s;
+}
+
+// Until the result screens exist: a tick and a play button over the dimmed game.
+EventList<>* CostruisciPostGioco(Interfaccia* hud, Transform* radice) {
+  RectTransform* blocco = Pieno("BloccoPostGioco", radice);
+  Fader("Velo", blocco->GetTransform(), Color(0.03f, 0.04f, 0.12f, 0.45f));
+  Transform* sicura = Pieno("SafeArea", blocco->GetTransform())->GetTransform();
+  sicura->GetGameObject()->AddComponent<SafeArea>();
+  Forma("Medaglia", sicura, {0.5f, 0.5f}, {0, 260}, {360, 360}, kOro, 180);
+  Scritta("Spunta", sicura, {0, 260}, {360, 360}, "\u2713", 260, kBianco, 0.06f);
+  Image* pulsante = Forma("PulsanteRigioca", sicura, {0.5f, 0.5f}, {0, -200}, {260, 260}, Color::Rgb(60, 200, 110), 130);
+  pulsante->SetRaycastTarget(true);
+  Scritta("Freccia", pulsante->GetTransform(), {12, 0}, {260, 260}, "\u25B6", 150, kBianco, 0.05f);
+  hud->bloccoPostGioco = blocco->GetGameObject();
+  blocco->GetGameObject()->SetActive(false);
+  return &pulsante->GetGameObject()->AddComponent<PulsanteInterfaccia>()->onClick;
+}
+
+}  // namespace
+
+PartiInterfaccia TemplateInterfaccia::Costruisci(Transform* telecamera) {
+  if (!GameObject::FindObjectOfType<EventSystem>()) GameObject::Create("EventSystem")->AddComponent<EventSystem>();
+
+  // Built switched off: the HUD's creation step takes hold of the particles it is given.
+  GameObject* radice = GameObject::Create("Interfaccia");
+  radice->SetActive(false);
+  auto* canvas = radice->AddComponent<Canvas>();
+  canvas->SetReferenceResolution(Vector2(larghezzaRiferimento, altezzaRiferimento));
+  canvas->SetMatchWidthOrHeight(0.0f);
+  auto* hud = radice->AddComponent<Interfaccia>();
+  PartiInterfaccia parti;
+  parti.interfaccia = hud;
+
+  RectTransform* gioco = Pieno("BloccoGioco", radice->GetTransform());
+  hud->bloccoGioco = gioco->GetGameObject();
+  Transform* sicura = Pieno("SafeArea", gioco->GetTransform())->GetTransform();
+  sicura->GetGameObject()->AddComponent<SafeArea>();
+  parti.schedaTutorial = CostruisciSchedaTutorial(sicura);
+  CostruisciCombo(hud, sicura);
+  parti.pulsanteHome = CostruisciGruppoInAlto(hud, sicura);
+  hud->gruppoInAlto->SetActive(false);
+  parti.pulsanteRigioca = CostruisciPostGioco(hud, radice->GetTransform());
+
+  // Fades over everything, notch included.
+  Image* teletrasporto = Fader("FaderTeletrasporto", radice->GetTransform(), Color(0.55f, 0.3f, 1.0f, 0.0f));
+  parti.faderTeletrasporto = teletrasporto->GetGameObject()->AddComponent<Transizione>();
+  Opacita(parti.faderTeletrasporto->animazioneEntrata, 0.85f, 0.45f);  // a flash back to clear
+
+  Image* morte = Fader("FaderMorte", radice->GetTransform(), Color(0.02f, 0.02f, 0.06f, 1));
+  hud->faderMorte = morte->GetGameObject()->AddComponent<Transizione>();
+  Opacita(hud->faderMorte->animazioneEntrata, 0, 0.5f, 0.6f);  // the fall shows first
+  Opacita(hud->faderMorte->animazioneUscita, 0, 0.4f);
+  morte->GetGameObject()->SetActive(false);
+
+  Image* vinto = Fader("FaderVinto", radice->GetTransform(), Color(1, 1, 1, 1));
+  hud->faderVinto = vinto->GetGameObject()->AddComponent<Transizione>();
+  Opacita(hud->faderVinto->animazioneEntrata, 0, 0.5f, 1.2f);  // after the victory hop and its fireworks
+  Opacita(hud->faderVinto->animazioneUscita, 0, 0.5f);
+  vinto->GetGameObject()->SetActive(false);
+
+  Image* iniziale = Fader("FaderIniziale", radice->GetTransform(), Color(0.02f, 0.02f, 0.06f, 1));
+  hud->faderIniziale = iniziale->GetGameObject()->AddComponent<Transizione>();
+  Opacita(hud->faderIniziale->animazioneUscita, 0, 0.6f);
+  iniziale->GetGameObject()->SetActive(false);
+
+  if (telecamera) CostruisciParticelle(hud, telecamera);
+  radice->SetActive(true);
+  return parti;
+}
+
+}  // namespace vc
