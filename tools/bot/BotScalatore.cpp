@@ -1,0 +1,457 @@
+#include "tools/bot/BotScalatore.h"
+
+#include "engine/Collider.h"
+#include "engine/GameObject.h"
+#include "engine/Physics.h"
+#include "engine/Log.h"
+#include "engine/Input.h"
+#include "engine/Time.h"
+#include "engine/Transform.h"
+#include "ladder/EditorLivelli.h"
+#include "ladder/Giocatore.h"
+#include "ladder/Mano.h"
+#include "ladder/Piolo.h"
+#include "play/ControllerLivello.h"
+#include "tools/bot/PrevisioneOstacoli.h"
+
+#include <algorithm>
+#include <cmath>
+
+namespace vc {
+
+namespace {
+
+constexpr float kY = 10.0f;  // world units per slot
+
+float Altezza(const Mano* mano) { return mano->GetTransform()->Position().y; }
+
+TipoMano LatoMano(DatiPiolo::Lato lato) { return lato == DatiPiolo::Lato::Destra ? TipoMano::Destra : TipoMano::Sinistra; }
+
+// The slot a hand hanging on now closes on: the grid line above while it rises, below while it falls.
+int SlotAppeso(float altezza, float movimento) {
+  const float s = altezza / kY;
+  const float vicino = std::round(s);
+  if (std::fabs(s - vicino) < 1e-3f) return static_cast<int>(vicino);
+  return static_cast<int>(movimento < 0.0f ? std::floor(s) : std::ceil(s));
+}
+
+}  // namespace
+
+BotScalatore::BotScalatore(const Opzioni& opzioni) : opzioni_(opzioni), dito_(opzioni.via) {}
+
+const char* BotScalatore::NomeEsito(Esito esito) {
+  switch (esito) {
+    case Esito::InCorso: return "playing";
+    case Esito::Vinto: return "won";
+    case Esito::Morto: return "dead";
+    case Esito::Bloccato: return "stuck";
+  }
+  return "?";
+}
+
+bool BotScalatore::TrovaScena() {
+  if (!controller_.Get()) controller_.Reset(GameObject::FindObjectOfType<ControllerLivello>());
+  ControllerLivello* c = controller_.Get();
+  if (!c) return false;
+  giocatore_ = c->giocatore;
+  editor_ = c->editorLivelli;
+  Giocatore* g = giocatore_.Get();
+  if (!g || !editor_.Get() || !g->ManiInizializzate()) return false;
+  dito_.SetGiocatore(g);
+  return true;
+}
+
+void BotScalatore::Traccia(const std::string& testo) const {
+  if (opzioni_.traccia) Debug::Log("BOT: " + testo);
+}
+
+void BotScalatore::Termina(Esito esito, const std::string& motivo) {
+  rapporto_.esito = esito;
+  rapporto_.motivo = motivo;
+  if (ControllerLivello* c = controller_.Get()) {
+    rapporto_.tempo = c->timerTempo;
+    if (esito == Esito::Vinto && c->IsStory()) rapporto_.stelle = c->risultatiStory.stelleOttenute;
+    if (esito == Esito::Vinto && c->IsRace()) rapporto_.tempoRace = c->risultatiRace.tempoOttenuto;
+  }
+  if (Giocatore* g = giocatore_.Get()) {
+    rapporto_.comboCompletate = g->comboCompletate;
+    rapporto_.comboInterrotte = g->comboInterrotte;
+  }
+}
+
+// ---- what the bot sees ----
+
+int BotScalatore::Slot(const Mano* mano) const {
+  return static_cast<int>(std::lround(mano->CoordinataPioloPiuVicino() / kY));
+}
+
+StatoMani BotScalatore::Stato() const {
+  Mano* alta = giocatore_.Get()->PrendiManoPiuInAlto(true);
+  return {Slot(alta), alta->tipoMano};
+}
+
+Piolo* BotScalatore::PioloA(int slot) const {
+  return slot >= 0 && slot < static_cast<int>(pioli_.size()) ? pioli_[static_cast<size_t>(slot)] : nullptr;
+}
+
+Vector3 BotScalatore::VelocitaPiolo(const Piolo* piolo) const {
+  auto it = velocita_.find(piolo);
+  return it == velocita_.end() ? Vector3(0.0f) : it->second;
+}
+
+void BotScalatore::LeggiScala() {
+  EditorLivelli* editor = editor_.Get();
+  Giocatore* g = giocatore_.Get();
+  const int cima = std::max(0, editor->numeroPioli);
+  const int vista = std::max(Slot(g->manoSinistra), Slot(g->manoDestra)) + opzioni_.pioliVisibili;
+  caselle_.assign(static_cast<size_t>(cima) + 1, Casella{});
+  pioli_.assign(static_cast<size_t>(cima) + 1, nullptr);
+  if (!editor->containerPioli) return;
+  for (Transform* figlio : editor->containerPioli->Children()) {
+    GameObject* go = figlio->GetGameObject();
+    if (go->IsDestroyed()) continue;
+    Piolo* p = go->GetComponent<Piolo>();
+    if (!p) continue;
+    if (p->moduloRazzo && p->moduloRazzo->isPartito) continue;  // a rocket under way is no rung any more
+    const Vector3 pos = figlio->Position();
+    const int slot = static_cast<int>(std::lround(pos.y / kY));
+    if (slot < 1 || slot > cima || pioli_[static_cast<size_t>(slot)]) continue;
+    pioli_[static_cast<size_t>(slot)] = p;
+    Casella& c = caselle_[static_cast<size_t>(slot)];
+    c.presente = true;
+    c.dati = p->dati;
+    c.usato = p->moduloInvertito && p->moduloInvertito->usato;
+    c.rotto = p->moduloSpezzato && p->moduloSpezzato->spezzato;
+    c.conosciuta = slot <= vista;
+    if (p->IsMagnetico() || p->IsMobile()) {
+      // Rungs that move: how fast they go, from where they were last frame.
+      auto it = posizioni_.find(p);
+      velocita_[p] = it == posizioni_.end() || dt_ <= 0.0f ? Vector3(0.0f) : (pos - it->second) / dt_;
+      posizioni_[p] = pos;
+    }
+  }
+}
+
+void BotScalatore::CostruisciPiano(int da, int orizzonte) {
+  Giocatore* g = giocatore_.Get();
+  const ImpostazioniMano& im = g->impostazioniMano;
+  PianoScalata::Costi costi;
+  costi.salita = TempoSalita();
+  costi.scambio = DurataScambio();
+  costi.salto = im.velocitaSalto + 0.3f;
+  costi.teletrasporto = im.velocitaTeletrasporto + 0.15f;
+  costi.razzoVolo = im.velocitaVolo;
+  piano_.Imposta(caselle_, static_cast<int>(caselle_.size()) - 1, g->mosseConsentite.scambiaManiAttivo, costi);
+  piano_.Calcola(std::max(1, da), orizzonte);
+}
+
+float BotScalatore::TempoSalita() const {
+  return latenza_ + giocatore_.Get()->impostazioniMano.velocitaSalita + 2 * dt_;
+}
+
+float BotScalatore::DurataScambio() const {
+  const ImpostazioniMano& im = giocatore_.Get()->impostazioniMano;
+  return latenza_ + 4 * dt_ + std::max(im.velocitaDiscesa, im.velocitaSalita);
+}
+
+bool BotScalatore::ManiFerme() const {
+  Giocatore* g = giocatore_.Get();
+  return !g->manoSinistra->TweenMovimento() && !g->manoDestra->TweenMovimento();
+}
+
+bool BotScalatore::Urgente() const {
+  Giocatore* g = giocatore_.Get();
+  const float soglia = g->impostazioniMano.sogliaBruciato - 0.7f;
+  return (g->manoSinistra->isBruciando && g->manoSinistra->timerBruciato > soglia) ||
+         (g->manoDestra->isBruciando && g->manoDestra->timerBruciato > soglia);
+}
+
+Vector2 BotScalatore::PuntoTap() {
+  // Six spots a little apart, so quick taps never read as a double tap (the
+  // same spot comes back after about half a second).
+  puntoTap_ = (puntoTap_ + 1) % 6;
+  return Vector2(0.35f + 0.06f * static_cast<float>(puntoTap_), 0.3f);
+}
+
+// Would `mano`, closing on `slot` in `tra` seconds, hold on there safely?
+bool BotScalatore::AtterraggioPossibile(Mano* mano, int slot, float tra) const {
+  Transform* palmo = mano->puntoDiControlloAzioneFinita ? mano->puntoDiControlloAzioneFinita : mano->GetTransform();
+  Vector3 punto = palmo->Position();
+  punto.y = kY * static_cast<float>(slot);
+  // A moving rung: test where the hand will be relative to where the rung will be.
+  if (Piolo* atteso = PioloA(slot)) punto -= VelocitaPiolo(atteso) * tra;
+  Collider* trovati[1] = {nullptr};
+  if (Physics::OverlapSphereNonAlloc(punto, mano->raggioControlloAzioneFinita, trovati, 1,
+                                     mano->layerMaskControlloAzioneFinita) == 0)
+    return false;
+  Piolo* p = Mano::PioloDelCollider(trovati[0]);
+  if (!p) return true;  // something without a rung on it still holds a hand
+  Casella c;
+  c.presente = true;
+  c.dati = p->dati;
+  c.rotto = p->moduloSpezzato && p->moduloSpezzato->spezzato;
+  if (!PianoScalata::PuoPrendere(mano->tipoMano, c)) return false;
+  const PrevisioneOstacoli::Spine spine = PrevisioneOstacoli::SpineTra(*p, tra);
+  if (!spine.innocue && (LatoMano(spine.lato) == mano->tipoMano || spine.margine < 0.12f)) return false;
+  return true;
+}
+
+bool BotScalatore::SaliSicuro(bool urgente) const {
+  Giocatore* g = giocatore_.Get();
+  Mano* bassa = g->PrendiManoPiuInBasso(true);
+  Mano* alta = g->PrendiManoPiuInAlto(true);
+  const int t = Slot(bassa) + 2;
+  const float arrivo = TempoSalita();
+  if (!AtterraggioPossibile(bassa, t, arrivo)) return false;
+  if (urgente) return true;  // a shock costs less than a burnt hand
+  // The new rung must stay dark until this hand moves on (two taps later);
+  // the other hand's rung until it moves (the next tap).
+  const float tenuta = 2.0f * arrivo + 0.3f;
+  if (Piolo* p = PioloA(t); p && !PrevisioneOstacoli::ElettricoSpentoTra(*p, arrivo - 0.05f, arrivo + tenuta))
+    return false;
+  if (Piolo* p = alta->pioloCorrente.Get(); p && !PrevisioneOstacoli::ElettricoSpentoTra(*p, 0.0f, 2.0f * arrivo + 0.1f))
+    return false;
+  return true;
+}
+
+bool BotScalatore::ScambioSicuro(bool urgente) const {
+  Giocatore* g = giocatore_.Get();
+  Mano* alta = g->PrendiManoPiuInAlto(true);
+  Mano* bassa = g->PrendiManoPiuInBasso(true);
+  const int h = Slot(alta);
+  const float durata = DurataScambio();
+  if (!AtterraggioPossibile(alta, h - 1, durata) || !AtterraggioPossibile(bassa, h, durata)) return false;
+  if (urgente) return true;
+  for (int slot : {h - 1, h})
+    if (Piolo* p = PioloA(slot); p && !PrevisioneOstacoli::ElettricoSpentoTra(*p, 0.0f, durata + TempoSalita() + 0.2f))
+      return false;
+  return true;
+}
+
+// ---- decisions ----
+
+void BotScalatore::Passo(float dt) {
+  dt_ = dt;
+  if (Finito()) return;
+  if (!TrovaScena()) {
+    dito_.Passo(dt);
+    return;
+  }
+  ControllerLivello* c = controller_.Get();
+  Giocatore* g = giocatore_.Get();
+  if (c->vinto) {
+    Termina(Esito::Vinto, "");
+    return;
+  }
+  if (g->isMorto) {
+    const char* come = c->tipoMorte == TipoMorte::Esploso ? "esploso" : "caduto";
+    Termina(Esito::Morto, std::string(come) + " sopra il piolo " + std::to_string(rapporto_.pioloMassimo));
+    return;
+  }
+  LeggiScala();
+  const StatoGiocatore stato = g->stato;
+  if (opzioni_.traccia) {
+    std::string t = "frame " + std::to_string(Time::FrameCount()) + " stato " + std::to_string((int)stato) + " touches";
+    for (int i = 0; i < Input::TouchCount(); ++i) t += " " + std::to_string(Input::GetTouch(i).fingerId) + ":" + std::to_string((int)Input::GetTouch(i).phase);
+    Traccia(t);
+  }
+  if (stato == StatoGiocatore::Idle && g->canTap && ManiFerme())
+    rapporto_.pioloMassimo = std::max(rapporto_.pioloMassimo, Stato().alto);
+
+  // How long a tap takes to move a hand, measured on the taps that climbed.
+  if (attesaGesto_ >= 0.0f) {
+    attesaGesto_ += dt;
+    if (stato != StatoGiocatore::Idle) {
+      latenza_ = std::clamp(attesaGesto_, dt, 0.2f);
+      attesaGesto_ = -1.0f;
+    } else if (attesaGesto_ > 0.5f) {
+      attesaGesto_ = -1.0f;
+    }
+  }
+  if (stato != StatoGiocatore::Saltando) inVolo_ = false;
+  if (stato != StatoGiocatore::VolandoRazzo && stato != StatoGiocatore::Saltando) razzo_ = -1;
+
+  const int gestiPrima = dito_.Gesti();
+  if (attesaEffetto_ > 0.0f && !dito_.Occupato()) {
+    const bool visto = static_cast<int>(stato) != statoAlGesto_ || c->isTutorialAttivo != tutorialAlGesto_;
+    attesaEffetto_ = visto ? 0.0f : attesaEffetto_ - dt;
+  }
+  if (!g->vinto && !dito_.Occupato() && attesaEffetto_ <= 0.0f) {
+    if (c->isTutorialAttivo) {
+      RispondiTutorial();
+    } else if (stato == StatoGiocatore::Idle) {
+      if (g->canTap && ManiFerme()) DecidiSulPiolo(dt);
+    } else if (stato == StatoGiocatore::Saltando) {
+      tempoInVolo_ += dt;
+      DecidiInVolo();
+    } else if (stato == StatoGiocatore::VolandoRazzo) {
+      DecidiSulRazzo();
+    }
+  }
+  // Nothing to do for a long time (no move at all, or a card that never lets go): give up.
+  if (dito_.Gesti() != gestiPrima) GestoFatto();
+  if (dito_.Gesti() != gestiPrima || g->vinto || stato != StatoGiocatore::Idle)
+    senzaMosse_ = 0.0f;
+  else
+    senzaMosse_ += dt;
+  if (senzaMosse_ > opzioni_.secondiMassimiSenzaMosse)
+    Termina(Esito::Bloccato, "nessuna mossa possibile sopra il piolo " + std::to_string(rapporto_.pioloMassimo));
+  ultimoStatoGiocatore_ = static_cast<int>(stato);
+  dito_.Passo(dt);
+}
+
+void BotScalatore::GestoFatto() {
+  attesaEffetto_ = 0.2f;
+  statoAlGesto_ = static_cast<int>(giocatore_.Get()->stato);
+  tutorialAlGesto_ = controller_.Get()->isTutorialAttivo;
+}
+
+void BotScalatore::DecidiSulPiolo(float dt) {
+  const StatoMani s = Stato();
+  CostruisciPiano(s.alto - 1, s.alto + opzioni_.pioliVisibili);
+  const AzioneBot migliore = piano_.Migliore(s);
+  if (migliore == AzioneBot::Nessuna) return;
+  const bool urgente = Urgente();
+  const bool saliOra = SaliSicuro(urgente), scambioOra = ScambioSicuro(urgente);
+  AzioneBot azione = AzioneBot::Nessuna;
+  if (migliore == AzioneBot::Sali && saliOra) azione = AzioneBot::Sali;
+  if (migliore == AzioneBot::Scambia && scambioOra) azione = AzioneBot::Scambia;
+  if (azione == AzioneBot::Nessuna) {
+    // The best move must wait for a timed rung; the other one will do if it gets as far.
+    const ValorePiano sali = piano_.DopoSali(s), scambio = piano_.DopoScambio(s);
+    const ValorePiano& meglio = migliore == AzioneBot::Sali ? sali : scambio;
+    const ValorePiano& altro = migliore == AzioneBot::Sali ? scambio : sali;
+    const bool altroOra = migliore == AzioneBot::Sali ? scambioOra : saliOra;
+    if (altroOra && altro.raggiunto >= meglio.raggiunto && altro.secondi <= meglio.secondi + 0.6f)
+      azione = migliore == AzioneBot::Sali ? AzioneBot::Scambia : AzioneBot::Sali;
+  }
+  Traccia("mani " + std::to_string(s.alto - 1) + "/" + std::to_string(s.alto) +
+          (s.manoAlta == TipoMano::Destra ? " (destra in alto)" : " (sinistra in alto)") + " piano " +
+          (migliore == AzioneBot::Sali ? "sali" : "scambia") + " -> " +
+          (azione == AzioneBot::Sali ? "sali" : azione == AzioneBot::Scambia ? "scambia" : "attendi") +
+          " raggiunge " + std::to_string(piano_.Valore(s).raggiunto));
+  if (azione == AzioneBot::Sali) {
+    dito_.Tap(PuntoTap());
+    ++rapporto_.salite;
+    attesaGesto_ = 0.0f;
+  } else if (azione == AzioneBot::Scambia) {
+    dito_.Swipe(true);
+    ++rapporto_.scambi;
+  } else {
+    rapporto_.secondiAttesa += dt;
+  }
+}
+
+void BotScalatore::DecidiInVolo() {
+  Giocatore* g = giocatore_.Get();
+  if (!inVolo_) {
+    inVolo_ = true;
+    tempoInVolo_ = 0.0f;
+    saltoDalRazzo_ = ultimoStatoGiocatore_ == static_cast<int>(StatoGiocatore::VolandoRazzo);
+    // The lower hand jumps; off a rocket both are level and the left one counts as lower.
+    Mano* saltatrice = saltoDalRazzo_ ? g->manoSinistra : g->PrendiManoPiuInBasso(true);
+    manoSaltatrice_ = saltatrice->tipoMano;
+    atterraggio_ = Slot(saltatrice) + (saltoDalRazzo_ ? 18 : 12);
+  }
+  if (!g->canTap || !g->mosseConsentite.appendiAttivo) return;
+  const ImpostazioniMano& im = g->impostazioniMano;
+  const TipoMano altra = Altra(manoSaltatrice_);
+  Mano* alta = g->PrendiManoPiuInAlto(false);
+  Mano* bassa = alta == g->manoDestra ? g->manoSinistra : g->manoDestra;
+  CostruisciPiano(Slot(g->PrendiManoPiuInBasso(true)) - 1, atterraggio_ + 1 + opzioni_.pioliVisibili);
+
+  const float restante = std::max(0.0f, im.velocitaSalto + 0.1f - tempoInVolo_);
+  Mano* manoSalta = manoSaltatrice_ == TipoMano::Destra ? g->manoDestra : g->manoSinistra;
+  Mano* manoAltra = manoSalta == g->manoDestra ? g->manoSinistra : g->manoDestra;
+  const bool naturale = AtterraggioPossibile(manoSalta, atterraggio_, restante) &&
+                        AtterraggioPossibile(manoAltra, atterraggio_ + 1, restante) &&
+                        !piano_.At(atterraggio_).dati.IsUnsafe() && !piano_.At(atterraggio_ + 1).dati.IsUnsafe();
+
+  // Hanging on now: the hand that is higher closes on the grid line it is heading for, the other one below.
+  const float y = Altezza(alta), dy = alta->deltaMovimento.y;
+  const int c1 = SlotAppeso(y + dy, dy), c2 = SlotAppeso(y + 2.0f * dy, dy);
+  if (c1 != c2) return;  // too close to a line to tell which one it would be
+  const float attesa = latenza_ + im.velocitaAppenditi + 2 * dt_;
+  if (!AtterraggioPossibile(alta, c1, attesa) || !AtterraggioPossibile(bassa, c1 - 1, attesa)) return;
+  if (piano_.At(c1).dati.IsUnsafe() || piano_.At(c1 - 1).dati.IsUnsafe()) return;
+
+  bool appendi = !naturale;
+  if (!appendi && opzioni_.appendiPerCombo && g->isCombo) {
+    // The jump lands after the combo window closes: hang on at the last moment that still keeps it,
+    // unless hanging here loses the way ahead.
+    const float soglia = g->sogliaTempoCombo - 0.1f;
+    const bool scade = g->timerCombo + restante > soglia;
+    const bool ultimoMomento = g->timerCombo + attesa + 3 * dt_ >= soglia && g->timerCombo + attesa < soglia;
+    appendi = scade && ultimoMomento &&
+              piano_.ValoreAtterraggio(c1, alta->tipoMano).raggiunto >= piano_.ValoreAtterraggio(atterraggio_ + 1, altra).raggiunto;
+  }
+  if (appendi) {
+    // Held past a tap's time, so the lift is no tap (which would queue a climb).
+    dito_.Premi(PuntoTap(), 0.32f);
+    ++rapporto_.appesi;
+  }
+}
+
+void BotScalatore::DecidiSulRazzo() {
+  Giocatore* g = giocatore_.Get();
+  Mano* sinistra = g->manoSinistra;
+  if (razzo_ < 0) razzo_ = Slot(sinistra);
+  if (!g->canTap) return;
+  // Where the left hand will be when the jump starts.
+  const float anticipo = latenza_ + 2 * dt_;
+  const float dy = sinistra->deltaMovimento.y;
+  const float y = Altezza(sinistra) + (dt_ > 0.0f ? dy / dt_ * anticipo : 0.0f);
+  const int s = static_cast<int>(std::lround(y / kY));
+  CostruisciPiano(Slot(sinistra) - 1, s + 19 + opzioni_.pioliVisibili);
+  float restante = 1e9f;
+  if (Piolo* r = sinistra->pioloCorrente.Get(); r && r->moduloRazzo && r->moduloRazzo->isCountdownAttivo)
+    restante = r->moduloRazzo->lifeTime - r->moduloRazzo->timerVita;
+  const float salto = g->impostazioniMano.velocitaSalto + 0.1f;
+  const bool valido = AtterraggioPossibile(g->manoSinistra, s + 18, anticipo + salto) &&
+                      AtterraggioPossibile(g->manoDestra, s + 19, anticipo + salto) &&
+                      !piano_.At(s + 18).dati.IsUnsafe() && !piano_.At(s + 19).dati.IsUnsafe();
+  const int obiettivo = piano_.MigliorSaltoDalRazzo(razzo_, s);
+  const bool tempoFinito = restante < 0.35f;
+  if ((valido && (s >= obiettivo || tempoFinito)) || (!valido && restante < 0.2f)) {
+    dito_.Tap(PuntoTap());
+    ++rapporto_.saltiDalRazzo;
+  }
+}
+
+void BotScalatore::RispondiTutorial() {
+  ControllerLivello* c = controller_.Get();
+  if (!c->isTutorialSkippabile) return;
+  for (TipoComandoInput comando : c->comandoNecessarioTutorial) {
+    switch (comando) {
+      case TipoComandoInput::Tap: dito_.Tap(PuntoTap()); break;
+      case TipoComandoInput::SwipeRight:
+      case TipoComandoInput::SwipeLeft: dito_.Swipe(comando == TipoComandoInput::SwipeRight); break;
+      case TipoComandoInput::TapLeft: dito_.Tap(Vector2(0.25f, 0.3f)); break;
+      case TipoComandoInput::TapRight: dito_.Tap(Vector2(0.75f, 0.3f)); break;
+      case TipoComandoInput::LongPress: dito_.Premi(PuntoTap(), 0.6f); break;
+      default: continue;  // a command no gesture of the play area makes
+    }
+    ++rapporto_.tutorial;
+    return;
+  }
+}
+
+void BotScalatore::CompilaRapporto(Json& s) const {
+  s["outcome"] = NomeEsito(rapporto_.esito);
+  if (!rapporto_.motivo.empty()) s["reason"] = rapporto_.motivo;
+  s["input"] = dito_.GetVia() == DitoVirtuale::Via::Tocchi ? "touches" : "handlers";
+  s["time"] = rapporto_.tempo;
+  if (rapporto_.stelle > 0) s["stars"] = rapporto_.stelle;
+  if (rapporto_.tempoRace > 0) s["raceHundredths"] = rapporto_.tempoRace;
+  s["highestRung"] = rapporto_.pioloMassimo;
+  s["climbs"] = rapporto_.salite;
+  s["swaps"] = rapporto_.scambi;
+  s["hangs"] = rapporto_.appesi;
+  s["rocketJumps"] = rapporto_.saltiDalRazzo;
+  s["tutorialAnswers"] = rapporto_.tutorial;
+  s["secondsWaiting"] = rapporto_.secondiAttesa;
+  s["combosCompleted"] = rapporto_.comboCompletate;
+  s["combosInterrupted"] = rapporto_.comboInterrotte;
+}
+
+}  // namespace vc

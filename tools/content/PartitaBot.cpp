@@ -1,0 +1,46 @@
+#include "tools/content/PartitaBot.h"
+
+#include "engine/Engine.h"
+#include "engine/GameObject.h"
+#include "framework/Touchable.h"
+#include "ladder/Giocatore.h"
+#include <cstdlib>
+#include "engine/Random.h"
+#include "engine/SceneManager.h"
+#include "ladder/Livello.h"
+#include "scenes/ScenaGioco.h"
+#include "scenes/Scenes.h"
+
+#include <cmath>
+
+namespace vc {
+
+EsitoPartitaBot GiocaLivelloConBot(const std::shared_ptr<Livello>& livello, Modalita modalita,
+                                   const BotScalatore::Opzioni& opzioni, float dt, float secondiMassimi) {
+  EsitoPartitaBot esito;
+  if (livello) esito.tempoRiferimento = livello->GetTempoLivello();
+  Engine::ResetForTests();
+  Random::Seed(0);
+  RegisterAllScenes();
+  ScenaGioco::SetModalita(modalita);
+  ScenaGioco::SetLivello(livello ? livello : std::make_shared<Livello>());
+  SceneManager::Load(ScenaGioco::nome);
+
+  BotScalatore bot(opzioni);
+  if (getenv("TOUCH_DEBUG")) { Engine::Frame(dt); for (auto* t : GameObject::FindObjectsOfType<Touchable>()) t->debug_log = true; }
+  if (getenv("CLIMB_DEBUG")) { Engine::Frame(dt); GameObject::FindObjectOfType<Giocatore>()->debugLog = true; }
+  const auto frameMassimi = static_cast<long long>(std::ceil(secondiMassimi / dt));
+  for (; esito.frame < frameMassimi && !bot.Finito(); ++esito.frame) {
+    bot.Passo(dt);
+    Engine::Frame(dt);
+  }
+  esito.finitoNelTempo = bot.Finito();
+  esito.bot = bot.GetRapporto();
+
+  Engine::ResetForTests();
+  ScenaGioco::SetModalita(Modalita::Story);
+  ScenaGioco::SetLivello(nullptr);
+  return esito;
+}
+
+}  // namespace vc

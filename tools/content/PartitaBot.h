@@ -1,0 +1,29 @@
+// PartitaBot: one level played from start to end by the bot, in the
+// stand-alone play scene "Gioco" run headless at a fixed step — the content
+// checks' unit of work. The engine is reset before and after, so runs do not
+// see each other.
+#pragma once
+
+#include "play/Modalita.h"
+#include "tools/bot/BotScalatore.h"
+
+#include <memory>
+
+namespace vc {
+
+class Livello;
+
+struct EsitoPartitaBot {
+  BotScalatore::Rapporto bot;
+  float tempoRiferimento = 0.0f;  // s, the level's reference time
+  long long frame = 0;            // frames played
+  bool finitoNelTempo = true;     // false: the frame budget ran out first
+};
+
+// Plays `livello` in `modalita` until the bot wins, dies or gives up, or
+// `secondiMassimi` seconds of frames have passed.
+EsitoPartitaBot GiocaLivelloConBot(const std::shared_ptr<Livello>& livello, Modalita modalita,
+                                   const BotScalatore::Opzioni& opzioni = {}, float dt = 1.0f / 60.0f,
+                                   float secondiMassimi = 600.0f);
+
+}  // namespace vc
