@@ -5,8 +5,11 @@
 
 #include "framework/Singleton.h"
 #include "meta/EventoDailyReward.h"
+#include "play/Modalita.h"
 
 namespace vc {
+
+class Modale;
 
 class DailyRewardManager : public SingletonIstanziabile<DailyRewardManager> {
  public:
@@ -14,6 +17,10 @@ class DailyRewardManager : public SingletonIstanziabile<DailyRewardManager> {
   void ControllaDailyReward(EventoDailyReward evento, int valore);
   // Marks the mode's goal as met: filled by the daily rewards work.
   void CompletaDailyReward(EventoDailyReward evento);
+  // Collects the mode's waiting diamond: the goal becomes Completata, one diamond more, saved.
+  void RitiraDiamanteDailyReward(Modalita modalita);
+  // The goal dialog's title and subtitle for the mode: filled by the daily rewards work.
+  void ImpostaModaleDaily(Modale* modale, Modalita modalita);
 };
 
 }  // namespace vc

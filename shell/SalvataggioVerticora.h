@@ -4,6 +4,7 @@
 #pragma once
 
 #include "presentation/Skin.h"
+#include "shell/ProgressoDailyReward.h"
 
 #include <array>
 #include <cstdint>
@@ -38,6 +39,7 @@ class SalvataggioVerticora {
   Skin manoDestraEquipaggiata = Skin::Normale;   // skins worn in play
   Skin manoSinistraEquipaggiata = Skin::Normale;
   std::vector<ProgressoLivello> listaProgressoLivelli;  // one per story level
+  ProgressoDailyReward dailyReward;                     // today's goals
 
   // Sum of every level's stars clamped to 0 … 4 (0 … 3 without the perfect result).
   int ContaStelle(bool includiPerfect = true) const;
