@@ -13,6 +13,7 @@ using Args = std::vector<std::string>;  // the arguments after the program name
 int RunHeadless(const Args& args);       // --headless ...
 int RunGenerateBlock(const Args& args);  // --generate-block FILE [--start P] [--seed N]
 int RunRenderAudio(const Args& args);    // --render-audio NAME... [--out DIR] [--pictures]
+int RunEditor(const Args& args);         // --editor [LEVEL] [--save FILE] [--block FILE]... (a window)
 int RunWindow(const Args& args);         // default: the game in a window (desktop) or the page (web)
 
 }  // namespace vc

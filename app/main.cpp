@@ -15,7 +15,8 @@ int main(int argc, char** argv) {
           "       verticora --headless [--scene NAME] [--frames N | --seconds S] [--dt SECONDS]\n"
           "                 [--seed N] [--input FILE] [--report FILE|-] [--level N|FILE]\n"
           "       verticora --generate-block FILE [--start P] [--seed N]\n"
-          "       verticora --render-audio NAME...|all|sounds|music [--out DIR] [--pictures]\n");
+          "       verticora --render-audio NAME...|all|sounds|music [--out DIR] [--pictures]\n"
+          "       verticora --editor [LEVEL] [--save FILE] [--block FILE]... [--keys K,...] [--seed N]\n");
       return 0;
     }
   }
@@ -23,6 +24,7 @@ int main(int argc, char** argv) {
     if (a == "--headless") return vc::RunHeadless(args);
     if (a == "--generate-block") return vc::RunGenerateBlock(args);
     if (a == "--render-audio") return vc::RunRenderAudio(args);
+    if (a == "--editor") return vc::RunEditor(args);
   }
   return vc::RunWindow(args);
 }

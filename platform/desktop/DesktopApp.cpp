@@ -6,6 +6,7 @@
 // swap. With --screenshot it draws N frames at a fixed 1/60 s step, writes
 // the last one as a PNG and exits.
 #include "app/Commands.h"
+#include "engine/Application.h"
 #include "engine/Audio.h"
 #include "engine/Engine.h"
 #include "engine/Log.h"
@@ -146,7 +147,7 @@ int RunWindow(const Args& args) {
     if (status == 0) Debug::Log("Screenshot: " + wa.screenshot);
   } else {
     FrameClock clock;
-    while (!window.ShouldClose()) {
+    while (!window.ShouldClose() && !Application::IsQuitting()) {
       window.PollEvents();
       Engine::Frame(clock.Tick(Now()));
       window.SwapBuffers();

@@ -1,0 +1,79 @@
+#include "tools/editor/VistaEditor.h"
+
+#include "engine/GameObject.h"
+#include "engine/Time.h"
+#include "ladder/Costanti.h"
+#include "render/Camera.h"
+#include "render/TextMesh.h"
+#include "render/ui/Image.h"
+#include "render/ui/Text.h"
+#include "scenes/TemplatePioli.h"
+#include "tools/editor/SessioneEditor.h"
+
+#include <algorithm>
+#include <cmath>
+
+namespace vc {
+
+const char* const VistaEditor::testoAiuto =
+    "<b>Up/Down</b> cursor (Shift x10)   <b>Click</b> go to slot   <b>Right click</b> create there   "
+    "<b>Tab</b> kind (Shift back)   <b>O</b> side   <b>F</b> phase   <b>Space</b> create   <b>X</b> delete   "
+    "<b>Backspace</b> delete below\n"
+    "<b>I</b> inspect   <b>D</b> block description   <b>G</b> generate block   <b>C</b> diagnostics   "
+    "<b>S</b> save   <b>Z</b> zoom   <b>Esc</b> close panel / quit";
+
+void VistaEditor::CambiaZoom() { zoom = zoom % passiZoom + 1; }
+
+float VistaEditor::DistanzaCamera() const { return distanzaBase * static_cast<float>(zoom); }
+
+float VistaEditor::AltezzaCamera() const {
+  const SessioneEditor* s = sessione.Get();
+  const float slot = s ? static_cast<float>(s->Cursore()) : 1.0f;
+  // The cursor sits a little below the middle: what comes next up the ladder is what is being built.
+  return Costanti::distanzaPioliY * slot + 0.15f * DistanzaCamera();
+}
+
+void VistaEditor::Start() {
+  altezza_ = AltezzaCamera();
+  AggiornaTesti();
+}
+
+void VistaEditor::LateUpdate() {
+  SessioneEditor* s = sessione.Get();
+  if (!s) return;
+  const float bersaglio = AltezzaCamera();
+  // Exponential glide on real time, snapping once close; a far jump (a click, a block) still takes ~0.3 s.
+  const float k = 1.0f - std::exp(-12.0f * std::min(Time::UnscaledDeltaTime(), 0.1f));
+  altezza_ += (bersaglio - altezza_) * k;
+  if (std::fabs(bersaglio - altezza_) < 0.05f) altezza_ = bersaglio;
+  if (Camera* cam = telecamera.Get())
+    cam->GetTransform()->SetPosition(Vector3(TemplatePioli::centroX, altezza_, -DistanzaCamera()));
+  const float y = Costanti::distanzaPioliY * static_cast<float>(s->Cursore());
+  if (cursore) cursore->SetPosition(Vector3(TemplatePioli::centroX, y, 0));
+  AggiornaTesti();
+}
+
+void VistaEditor::AggiornaTesti() {
+  SessioneEditor* s = sessione.Get();
+  if (!s) return;
+  if (TextMesh* n = numeroSlot.Get()) n->SetText(std::to_string(s->Cursore()));
+  if (Text* t = titolo.Get()) {
+    std::string descrizione = "none";
+    if (!s->Descrizioni().empty()) descrizione = s->Descrizioni()[static_cast<size_t>(s->IndiceDescrizione())].nome;
+    t->SetText("<b>" + s->NomeLivello() + "</b>" + (s->IsModificato() ? "  <color=#FFD140>(modified)</color>" : "") +
+               "\nSlot <b>" + std::to_string(s->Cursore()) + "</b> of " + std::to_string(s->NumeroPioli()) +
+               "\nNext rung: <color=#7CF29A><b>" + s->TestoPioloDaCreare() + "</b></color>" +
+               "\nBlock: " + descrizione);
+  }
+  if (Text* t = stato.Get()) t->SetText(s->Stato());
+  const bool visibile = s->IsIspezioneVisibile() || s->IsDiagnosticaVisibile();
+  if (Image* sfondo = sfondoPannello.Get()) sfondo->GetGameObject()->SetActive(visibile);
+  if (Text* p = pannello.Get(); p && visibile) {
+    if (s->IsIspezioneVisibile())
+      p->SetText("<color=#7CF29A>Rung at slot " + std::to_string(s->Cursore()) + "</color>\n" + s->TestoIspezione());
+    else
+      p->SetText("<color=#7CF29A>Diagnostics</color>\n" + s->UltimaDiagnostica().Testo());
+  }
+}
+
+}  // namespace vc
