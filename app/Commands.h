@@ -3,6 +3,7 @@
 // process exit status: 0 success, 2 bad usage or bad input.
 #pragma once
 
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -15,5 +16,9 @@ int RunGenerateBlock(const Args& args);  // --generate-block FILE [--start P] [-
 int RunRenderAudio(const Args& args);    // --render-audio NAME... [--out DIR] [--pictures]
 int RunEditor(const Args& args);         // --editor [LEVEL] [--save FILE] [--block FILE]... (a window)
 int RunWindow(const Args& args);         // default: the game in a window (desktop) or the page (web)
+
+// Takes `--environment NAME|N` out of `args` and sets the play scene's level in that
+// environment; an exit status on a bad name.
+std::optional<int> TakeEnvironmentOption(Args& args);
 
 }  // namespace vc

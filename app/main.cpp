@@ -12,6 +12,7 @@ int main(int argc, char** argv) {
     if (a == "--help" || a == "-h") {
       std::printf(
           "usage: verticora [options]            play in a window\n"
+          "       verticora [--environment NAME|N] [--scene NAME] [--size WxH] [--screenshot FILE --frames N]\n"
           "       verticora --headless [--scene NAME] [--frames N | --seconds S] [--dt SECONDS]\n"
           "                 [--seed N] [--input FILE] [--report FILE|-] [--level N|FILE]\n"
           "       verticora --generate-block FILE [--start P] [--seed N]\n"
@@ -26,5 +27,6 @@ int main(int argc, char** argv) {
     if (a == "--render-audio") return vc::RunRenderAudio(args);
     if (a == "--editor") return vc::RunEditor(args);
   }
+  if (auto status = vc::TakeEnvironmentOption(args)) return *status;
   return vc::RunWindow(args);
 }

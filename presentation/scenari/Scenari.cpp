@@ -20,9 +20,9 @@ namespace vc::scenari {
 
 void RegistraTutti() {
   RegistraCielo();
-  // RegistraSpooky();
-  // RegistraPirati();
-  // RegistraGhiaccio();
+  RegistraSpooky();
+  RegistraPirati();
+  RegistraGhiaccio();
   // RegistraSottacqua();
   // RegistraMatrix();
   // RegistraFantasy();
