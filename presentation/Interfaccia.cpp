@@ -149,9 +149,19 @@ void Interfaccia::Rinasci() {
   if (faderMorte) faderMorte->Scompari();
 }
 
-void Interfaccia::Muori() { StartRoutine(RoutineMorte()); }
+// One hand-over at a time: a second death or victory call while the screen is fading changes nothing
+// (a second scene reload, or a result screen opened twice, would be the outcome otherwise).
+void Interfaccia::Muori() {
+  if (isPassaggioInCorso) return;
+  isPassaggioInCorso = true;
+  StartRoutine(RoutineMorte());
+}
 
-void Interfaccia::Vinto() { StartRoutine(RoutineVittoria()); }
+void Interfaccia::Vinto() {
+  if (isPassaggioInCorso) return;
+  isPassaggioInCorso = true;
+  StartRoutine(RoutineVittoria());
+}
 
 Routine Interfaccia::RoutineMorte() {
   NascondiGruppoInAlto();
@@ -162,6 +172,7 @@ Routine Interfaccia::RoutineMorte() {
     PassaAlPostGioco();
     co_await WaitRealtime{0.2f};
     if (faderMorte) faderMorte->GetGameObject()->SetActive(false);
+    isPassaggioInCorso = false;  // a continue brings the run back, and it can end again
     co_return;
   }
   // Story and race: the level starts again from its beginning in a fresh scene.

@@ -60,6 +60,7 @@ class Interfaccia : public Component {
   // ---- state ----
   bool inizializzato = false;
   float timerIdle = 0.0f;  // s since the last touch
+  bool isPassaggioInCorso = false;  // a death or victory hand-over is running
 
   // ---- lifecycle ----
   void Awake() override;

@@ -25,6 +25,8 @@
 #include "render/ParticleSystem.h"
 #include "scenes/ScenaGiocoModalita.h"
 #include "scenes/ScenaGiocoAmbientazioni.h"
+#include "scenes/TemplateCamera.h"
+#include "scenes/TemplateInterfaccia.h"
 #include "scenes/TemplatePioli.h"
 #include "scenes/TemplateSkin.h"
 
@@ -90,7 +92,7 @@ GameObject* CostruisciMano(Transform* padre) {
 // The play area: an invisible wall of touch in front of the camera, moving with it, that covers the
 // whole view. Its receiver hands the climber its taps, presses, long presses and swipes; HUD widgets
 // over it keep their touches (no pass-through).
-void CostruisciAreaDiGioco(Camera* camera, Giocatore* giocatore) {
+void CostruisciAreaDiGioco(Camera* camera, Giocatore* giocatore, Interfaccia* hud) {
   GameObject* area = Oggetto("AreaDiGioco", camera->GetTransform(), Vector3(0, 0, 20));
   area->SetLayer(ScenaGioco::layerAreaDiGioco);
   area->AddComponent<BoxCollider>(Vector3(400, 400, 0.1f));
@@ -107,6 +109,11 @@ void CostruisciAreaDiGioco(Camera* camera, Giocatore* giocatore) {
       if (Giocatore* g = rif.Get()) (g->*metodo)(tocco);
     });
   }
+  // Any touch on the play area tells the HUD the player is there (the idle home button leaves).
+  Ref<Interfaccia> rifHud(hud);
+  touchable->eventiTocco.onPress.AddPersistent([rifHud](Tocco&) {
+    if (Interfaccia* h = rifHud.Get()) h->TouchablePremuto();
+  });
 }
 
 }  // namespace
@@ -165,16 +172,21 @@ ControllerLivello* ScenaGioco::Costruisci() {
   for (size_t i = 0; i < 3; ++i)
     editor->containerOggettiTunnel[i] = Oggetto("OggettiTunnel", contenitore)->GetTransform();
 
-  GameObject* rig = Oggetto("ControllerCamera");
-  auto* camera = rig->AddComponent<ControllerCamera>();
-  GameObject* occhio = Oggetto("Main Camera", rig->GetTransform(), Vector3(TemplatePioli::centroX, 30, -110));
-  occhio->SetTag("MainCamera");
-  auto* cam = occhio->AddComponent<Camera>();
-  cam->SetFieldOfView(60);
-  cam->SetClipPlanes(0.5f, 2000);
-  occhio->GetTransform()->LookAt(Vector3(TemplatePioli::centroX, 40, 0));
+  // The rig starts on the hands' first midpoint: the right hand's slot 1 and the left hand's ground.
+  ControllerCamera* camera = TemplateCamera::Costruisci(nullptr, Vector3(TemplatePioli::centroX, 5, 0));
+  Camera* cam = camera->telecamera;
 
-  auto* hud = Oggetto("Interfaccia")->AddComponent<Interfaccia>();
+  PartiInterfaccia parti = TemplateInterfaccia::Costruisci(cam->GetTransform());
+  Interfaccia* hud = parti.interfaccia;
+  hud->controllerLivello = controller;
+  camera->faderTeletrasporto = parti.faderTeletrasporto;
+  Ref<ControllerLivello> rifLivello(controller);
+  parti.pulsanteHome->AddPersistent([rifLivello] {
+    if (ControllerLivello* c = rifLivello.Get()) c->TornaAllaHome();
+  });
+  parti.pulsanteRigioca->AddPersistent([rifLivello] {
+    if (ControllerLivello* c = rifLivello.Get()) c->ResettaScena();
+  });
 
   GameObject* oggettoGiocatore = Oggetto("Giocatore");
   auto* giocatore = oggettoGiocatore->AddComponent<Giocatore>();
@@ -183,6 +195,7 @@ ControllerLivello* ScenaGioco::Costruisci() {
   giocatore->centro = Oggetto("Centro", oggettoGiocatore->GetTransform())->GetTransform();
   giocatore->controllerLivello = controller;
   giocatore->controllerCamera = camera;
+  camera->giocatore = giocatore;
   giocatore->audioSource = Sorgente(oggettoGiocatore, "Giocatore");
   giocatore->audioSourceRageMode = Sorgente(Oggetto("RageMode", oggettoGiocatore->GetTransform()), "RageMode", true);
   for (auto [campo, nome] : {std::pair{&giocatore->suonoCombo, "Combo"}, {&giocatore->suonoComboCompletata, "ComboCompletata"},
@@ -213,7 +226,7 @@ ControllerLivello* ScenaGioco::Costruisci() {
     });
   }
 
-  CostruisciAreaDiGioco(cam, giocatore);
+  CostruisciAreaDiGioco(cam, giocatore, hud);
 
   controller->editorLivelli.Reset(editor);
   controller->interfaccia.Reset(hud);

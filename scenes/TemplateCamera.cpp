@@ -83,7 +83,7 @@ ControllerCamera* TemplateCamera::Costruisci(Giocatore* giocatore, const Vector3
   controller->curvaRotazioneRinascita = CurvaAnimazione::BackOut();
   controller->curvaAnimazioneDefaultPanoramica = CurvaAnimazione::Smooth();
   controller->inclinazione = true;
-  controller->inclinazioneMassima = 5.0f;
+  controller->inclinazioneMassima = 3.0f;  // a gentle rock with each step, never a lurch
 
   controller->shaker = nodoShaker->GetGameObject()->AddComponent<Shaker>();
   controller->shakerCombo = nodoShakerCombo->GetGameObject()->AddComponent<Shaker>();

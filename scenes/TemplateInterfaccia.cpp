@@ -215,30 +215,6 @@ EventList<>* CostruisciGruppoInAlto(Interfaccia* hud, Transform* sicura) {
   return &pulsante->GetGameObject()->AddComponent<PulsanteInterfaccia>()->onClick;
 }
 
-// The tutorial card, low in the middle: the sentence, a finger and its tap ring.
-Transform* CostruisciSchedaTutorial(Transform* sicura) {
-  RectTransform* scheda = Rettangolo("SchedaTutorial", sicura, {0.5f, 0}, {0.5f, 0}, {0, 330}, {880, 330});
-  scheda->GetGameObject()->AddComponent<CanvasGroup>();
-  Transform* s = scheda->GetTransform();
-  Forma("Ombra", s, {0.5f, 0.5f}, {0, -12}, {880, 330}, kOmbra, 70);
-  Forma("Pannello", s, {0.5f, 0.5f}, {0, 0}, {880, 330}, Color(1, 1, 1, 0.96f), 70);
-  Text* frase = Scritta("Scritta", s, {-90, 0}, {640, 260}, "", 72, kInchiostro, 0);
-  frase->SetHorizontalOverflow(HorizontalWrapMode::Wrap);
-  Transform* dito = Rettangolo("Dito", s, {0.5f, 0.5f}, {0.5f, 0.5f}, {320, -10}, {160, 240})->GetTransform();
-  Image* onda = Forma("Onda", dito, {0.5f, 0.5f}, {0, 70}, {110, 110}, kArancio, 55);
-  onda->SetOutlineWidth(10);
-  Forma("Falange", dito, {0.5f, 0.5f}, {0, 10}, {64, 150}, Color::Rgb(250, 205, 170), 32);
-  Forma("Unghia", dito, {0.5f, 0.5f}, {0, 56}, {38, 40}, Color::Rgb(255, 236, 222), 16);
-  scheda->GetGameObject()->AddComponent<Transizione>();
-  auto* t = scheda->GetGameObject()->GetComponent<Transizione>();
-  Scala(t->animazioneEntrata, Vector3(0.6f), 0.3f, CurvaAnimazione::BackOut());
-  Opacita(t->animazioneEntrata, 0, 0.2f);
-  Scala(t->animazioneUscita, Vector3(0.8f), 0.2f);
-  Opacita(t->animazioneUscita, 0, 0.2f);
-  scheda->GetGameObject()->SetActive(false);
-  return s;
-}
-
 // Until the result screens exist: a tick and a play button over the dimmed game.
 EventList<>* CostruisciPostGioco(Interfaccia* hud, Transform* radice) {
   RectTransform* blocco = Pieno("BloccoPostGioco", radice);
@@ -274,7 +250,6 @@ PartiInterfaccia TemplateInterfaccia::Costruisci(Transform* telecamera) {
   hud->bloccoGioco = gioco->GetGameObject();
   Transform* sicura = Pieno("SafeArea", gioco->GetTransform())->GetTransform();
   sicura->GetGameObject()->AddComponent<SafeArea>();
-  parti.schedaTutorial = CostruisciSchedaTutorial(sicura);
   CostruisciCombo(hud, sicura);
   parti.pulsanteHome = CostruisciGruppoInAlto(hud, sicura);
   hud->gruppoInAlto->SetActive(false);

@@ -1,10 +1,11 @@
 // The HUD of the "Gioco" scene: one overlay canvas with, bottom to top, the
-// play overlay (inside the safe area: the combo group high in the middle, the
-// top group with the home button, the tutorial card low in the middle), the
-// post-game overlay (a stand-in result card until the result screens exist)
-// and the full-screen fades (start, death, victory, teleport), which cover the
-// notch and the corners too. The combo and rage particles are 3D effects
-// in front of the play camera, placed where the combo number shows.
+// play overlay (inside the safe area: the combo group high in the middle and
+// the top group with the home button), the post-game overlay (a stand-in
+// result card until the result screens exist) and the full-screen fades
+// (start, death, victory, teleport), which cover the notch and the corners
+// too. The tutorial card is a canvas of its own, over this one. The combo
+// and rage particles are 3D effects in front of the play camera, placed
+// where the combo number shows.
 #pragma once
 
 #include "engine/EventList.h"
@@ -18,7 +19,6 @@ class Transizione;
 struct PartiInterfaccia {
   Interfaccia* interfaccia = nullptr;
   Transizione* faderTeletrasporto = nullptr;
-  Transform* schedaTutorial = nullptr;  // the card, switched off until a tutorial opens it
   EventList<>* pulsanteHome = nullptr;  // the home button's press
   EventList<>* pulsanteRigioca = nullptr;  // the stand-in result card's button
 };
