@@ -125,12 +125,12 @@ void CostruisciInterfaccia(VistaEditor* vista) {
   Image* titolo = Pannello("Titolo", r, {0, 1}, {16, -16}, {470, 150});
   vista->titolo.Reset(Testo("TitoloTesto", titolo->GetTransform(), 22, TextAnchor::UpperLeft, 14));
 
-  Image* aiuto = Pannello("Aiuto", r, {0.5f, 0}, {0, 12}, {1248, 70});
-  Text* testoAiuto = Testo("AiutoTesto", aiuto->GetTransform(), 17, TextAnchor::MiddleCenter, 10);
+  Image* aiuto = Pannello("Aiuto", r, {0.5f, 0}, {0, 12}, {1248, 84});
+  Text* testoAiuto = Testo("AiutoTesto", aiuto->GetTransform(), 18, TextAnchor::MiddleCenter, 8);
   testoAiuto->SetText(VistaEditor::testoAiuto);
   vista->aiuto.Reset(testoAiuto);
 
-  RectTransform* stato = Rettangolo("Stato", r, {0, 0}, {0, 0}, {0, 0}, {24, 92}, {900, 34});
+  RectTransform* stato = Rettangolo("Stato", r, {0, 0}, {0, 0}, {0, 0}, {24, 106}, {900, 34});
   Text* testoStato = stato->GetGameObject()->AddComponent<Text>();
   testoStato->SetFontSize(21);
   testoStato->SetAlignment(TextAnchor::LowerLeft);
@@ -139,9 +139,9 @@ void CostruisciInterfaccia(VistaEditor* vista) {
   testoStato->SetRaycastTarget(false);
   vista->stato.Reset(testoStato);
 
-  Image* pannello = Pannello("Pannello", r, {1, 1}, {-16, -16}, {430, 560});
+  Image* pannello = Pannello("Pannello", r, {1, 1}, {-16, -16}, {430, 470});
   vista->sfondoPannello.Reset(pannello);
-  vista->pannello.Reset(Testo("PannelloTesto", pannello->GetTransform(), 21, TextAnchor::UpperLeft, 16));
+  vista->pannello.Reset(Testo("PannelloTesto", pannello->GetTransform(), 21, TextAnchor::UpperLeft, VistaEditor::margine));
   pannello->GetGameObject()->SetActive(false);
 }
 

@@ -6,6 +6,7 @@
 #include "render/Camera.h"
 #include "render/TextMesh.h"
 #include "render/ui/Image.h"
+#include "render/ui/RectTransform.h"
 #include "render/ui/Text.h"
 #include "scenes/TemplatePioli.h"
 #include "tools/editor/SessioneEditor.h"
@@ -16,11 +17,23 @@
 namespace vc {
 
 const char* const VistaEditor::testoAiuto =
-    "<b>Up/Down</b> cursor (Shift x10)   <b>Click</b> go to slot   <b>Right click</b> create there   "
-    "<b>Tab</b> kind (Shift back)   <b>O</b> side   <b>F</b> phase   <b>Space</b> create   <b>X</b> delete   "
-    "<b>Backspace</b> delete below\n"
-    "<b>I</b> inspect   <b>D</b> block description   <b>G</b> generate block   <b>C</b> diagnostics   "
-    "<b>S</b> save   <b>Z</b> zoom   <b>Esc</b> close panel / quit";
+    "<b>Up/Down</b> cursor (Shift: 10)    <b>Click</b> go to slot    <b>Right click</b> create there    "
+    "<b>Z</b> zoom    <b>Esc</b> close panel / quit\n"
+    "<b>Tab</b> next kind (Shift: back)    <b>O</b> side    <b>F</b> phase    <b>Space</b> create    "
+    "<b>X</b> delete    <b>Backspace</b> delete below\n"
+    "<b>I</b> inspect    <b>D</b> block description    <b>G</b> generate block    <b>C</b> diagnostics    "
+    "<b>S</b> save";
+
+std::string VistaEditor::ColoraVeroFalso(std::string testo) {
+  // The logged line stays plain; on screen True and False read at a glance.
+  for (auto [valore, colore] : {std::pair{"= True", "= <color=#7CF29A>True</color>"},
+                                std::pair{"= False", "= <color=#9AA3B5>False</color>"}}) {
+    const std::string cerca = valore, metti = colore;
+    for (size_t i = testo.find(cerca); i != std::string::npos; i = testo.find(cerca, i + metti.size()))
+      testo.replace(i, cerca.size(), metti);
+  }
+  return testo;
+}
 
 void VistaEditor::CambiaZoom() { zoom = zoom % passiZoom + 1; }
 
@@ -70,9 +83,15 @@ void VistaEditor::AggiornaTesti() {
   if (Image* sfondo = sfondoPannello.Get()) sfondo->GetGameObject()->SetActive(visibile);
   if (Text* p = pannello.Get(); p && visibile) {
     if (s->IsIspezioneVisibile())
-      p->SetText("<color=#7CF29A>Rung at slot " + std::to_string(s->Cursore()) + "</color>\n" + s->TestoIspezione());
+      p->SetText("<color=#7CF29A>Rung at slot " + std::to_string(s->Cursore()) + "</color>\n" +
+                 ColoraVeroFalso(s->TestoIspezione()));
     else
       p->SetText("<color=#7CF29A>Diagnostics</color>\n" + s->UltimaDiagnostica().Testo());
+    // The panel hugs its text: the ladder behind stays visible below a short one.
+    if (Image* sfondo = sfondoPannello.Get()) {
+      RectTransform* rt = RectTransform::Of(sfondo->GetGameObject());
+      rt->SetSizeDelta(Vector2(rt->SizeDelta().x, std::min(p->PreferredHeight() + 2 * margine, altezzaMassimaPannello)));
+    }
   }
 }
 

@@ -24,6 +24,8 @@ class VistaEditor : public Component {
  public:
   static constexpr float distanzaBase = 150.0f;  // camera distance at zoom 1 (about 17 slots in view)
   static constexpr int passiZoom = 3;
+  static constexpr float margine = 16.0f;                 // canvas units around the panel's text
+  static constexpr float altezzaMassimaPannello = 560.0f;
   static const char* const testoAiuto;           // the help line
 
   Ref<SessioneEditor> sessione;
@@ -37,6 +39,9 @@ class VistaEditor : public Component {
   Ref<Text> aiuto;
 
   int zoom = 1;  // 1 … passiZoom
+
+  // The inspection text with its True and False values coloured.
+  static std::string ColoraVeroFalso(std::string testo);
 
   void CambiaZoom();
   // Where the camera wants to be for the cursor's slot.
