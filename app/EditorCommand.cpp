@@ -10,13 +10,14 @@
 // window's; the editor's window is landscape, 1280×720, by default.
 #include "app/Commands.h"
 
-#include "engine/KeyCode.h"
 #include "engine/Random.h"
 #include "tools/editor/ScenaEditor.h"
+#include "tools/editor/TastiIniziali.h"
 
 #include <charconv>
 #include <cstdint>
 #include <cstdio>
+#include <optional>
 #include <random>
 #include <string>
 
@@ -30,30 +31,6 @@ int Errore(const std::string& messaggio) {
                "[--keys K,K,...] [--seed N] [--size WxH] [--render-scale S] [--screenshot FILE --frames N]\n",
                messaggio.c_str());
   return 2;
-}
-
-// "up", "shift+tab", … separated by commas; false names the first bad key.
-bool LeggiTasti(const std::string& elenco, OpzioniEditor& opzioni, std::string& errato) {
-  size_t inizio = 0;
-  while (inizio <= elenco.size()) {
-    size_t fine = elenco.find(',', inizio);
-    if (fine == std::string::npos) fine = elenco.size();
-    std::string nome = elenco.substr(inizio, fine - inizio);
-    bool shift = false;
-    if (nome.size() > 6 && (nome.compare(0, 6, "shift+") == 0 || nome.compare(0, 6, "Shift+") == 0)) {
-      shift = true;
-      nome = nome.substr(6);
-    }
-    std::optional<KeyCode> tasto = KeyCodeFromName(nome);
-    if (!tasto || *tasto == KeyCode::None) {
-      errato = elenco.substr(inizio, fine - inizio);
-      return false;
-    }
-    opzioni.tasti.push_back(*tasto);
-    opzioni.tastiConShift.push_back(shift);
-    inizio = fine + 1;
-  }
-  return true;
 }
 
 }  // namespace
@@ -78,7 +55,7 @@ int RunEditor(const Args& args) {
         opzioni.descrizioni.push_back(v);
       } else if (a == "--keys") {
         std::string errato;
-        if (!LeggiTasti(v, opzioni, errato)) return Errore("unknown key \"" + errato + "\" in --keys");
+        if (!TastiIniziali::Leggi(v, opzioni.tasti, opzioni.tastiConShift, errato)) return Errore("unknown key \"" + errato + "\" in --keys");
       } else if (a == "--seed") {
         uint32_t s = 0;
         auto [fine, ec] = std::from_chars(v.data(), v.data() + v.size(), s);

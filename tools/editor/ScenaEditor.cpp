@@ -123,16 +123,21 @@ void CostruisciInterfaccia(VistaEditor* vista) {
   Transform* r = radice->GetTransform();
 
   Image* titolo = Pannello("Titolo", r, {0, 1}, {16, -16}, {470, 150});
-  vista->titolo.Reset(Testo("TitoloTesto", titolo->GetTransform(), 22, TextAnchor::UpperLeft, 14));
+  Text* testoTitolo = Testo("TitoloTesto", titolo->GetTransform(), 22, TextAnchor::UpperLeft, 14);
+  testoTitolo->SetBestFit(true, 12, 22);  // a long rung description shrinks instead of pushing lines out
+  vista->titolo.Reset(testoTitolo);
 
   Image* aiuto = Pannello("Aiuto", r, {0.5f, 0}, {0, 12}, {1248, 84});
   Text* testoAiuto = Testo("AiutoTesto", aiuto->GetTransform(), 18, TextAnchor::MiddleCenter, 8);
   testoAiuto->SetText(VistaEditor::testoAiuto);
   vista->aiuto.Reset(testoAiuto);
 
-  RectTransform* stato = Rettangolo("Stato", r, {0, 0}, {0, 0}, {0, 0}, {24, 106}, {900, 34});
+  RectTransform* stato = Rettangolo("Stato", r, {0, 0}, {0, 0}, {0, 0}, {24, 106}, {1232, 34});
   Text* testoStato = stato->GetGameObject()->AddComponent<Text>();
   testoStato->SetFontSize(21);
+  // One line always: a long path makes the line smaller, never wraps it out of its band.
+  testoStato->SetHorizontalOverflow(HorizontalWrapMode::Overflow);
+  testoStato->SetBestFit(true, 11, 21);
   testoStato->SetAlignment(TextAnchor::LowerLeft);
   testoStato->SetColor(Color(1.0f, 0.86f, 0.35f, 1.0f));
   testoStato->SetOutline(Color(0, 0, 0, 0.8f), 0.12f);

@@ -95,6 +95,8 @@ bool SessioneEditor::Apri(const std::string& richiesta) {
 
   aperto_ = livello ? livello : std::make_shared<Livello>();
   e->mosseConsentite = aperto_->mosseConsentite;
+  // The builder's fresh record is an empty slot, which creates nothing: the first Space makes a plain rung.
+  if (e->datiPioloDaCreare.tipo == TipoPiolo::Nessuno) e->datiPioloDaCreare.tipo = TipoPiolo::Normale;
   e->nomeLivello = nome_;
   if (livello) {
     e->livelloDaCaricare = livello;

@@ -6,6 +6,8 @@
 #include "engine/Component.h"
 #include "engine/KeyCode.h"
 
+#include <string>
+#include <string_view>
 #include <vector>
 
 namespace vc {
@@ -15,6 +17,12 @@ class TastiIniziali : public Component {
   std::vector<KeyCode> tasti;
   bool ConShift(size_t i) const;  // Shift is held for keys marked in `conShift`
   std::vector<bool> conShift;     // parallel to `tasti`; shorter means no Shift
+
+  // Reads a --keys list ("up,shift+tab,space": names as KeyCodeFromName takes
+  // them, a "shift+" prefix holds Shift) into `tasti` and `conShift`; false,
+  // with the first unknown entry in `errato`, when a name is not a key.
+  static bool Leggi(std::string_view elenco, std::vector<KeyCode>& tasti, std::vector<bool>& conShift,
+                    std::string& errato);
 
   bool IsFinito() const { return prossimo_ >= tasti.size() && !giu_; }
   void Update() override;

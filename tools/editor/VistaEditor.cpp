@@ -35,6 +35,15 @@ std::string VistaEditor::ColoraVeroFalso(std::string testo) {
   return testo;
 }
 
+std::string VistaEditor::NomeBreve(const std::string& nome) {
+  const size_t barra = nome.find_last_of('/');
+  std::string breve = barra == std::string::npos || barra + 1 == nome.size() ? nome : nome.substr(barra + 1);
+  if (breve.size() <= lunghezzaMassimaNome) return breve;
+  size_t inizio = breve.size() - (lunghezzaMassimaNome - 3);
+  while (inizio < breve.size() && (static_cast<unsigned char>(breve[inizio]) & 0xC0) == 0x80) ++inizio;  // whole UTF-8 characters
+  return "..." + breve.substr(inizio);
+}
+
 void VistaEditor::CambiaZoom() { zoom = zoom % passiZoom + 1; }
 
 float VistaEditor::DistanzaCamera() const { return distanzaBase * static_cast<float>(zoom); }
@@ -73,7 +82,7 @@ void VistaEditor::AggiornaTesti() {
   if (Text* t = titolo.Get()) {
     std::string descrizione = "none";
     if (!s->Descrizioni().empty()) descrizione = s->Descrizioni()[static_cast<size_t>(s->IndiceDescrizione())].nome;
-    t->SetText("<b>" + s->NomeLivello() + "</b>" + (s->IsModificato() ? "  <color=#FFD140>(modified)</color>" : "") +
+    t->SetText("<b>" + NomeBreve(s->NomeLivello()) + "</b>" + (s->IsModificato() ? "  <color=#FFD140>(modified)</color>" : "") +
                "\nSlot <b>" + std::to_string(s->Cursore()) + "</b> of " + std::to_string(s->NumeroPioli()) +
                "\nNext rung: <color=#7CF29A><b>" + s->TestoPioloDaCreare() + "</b></color>" +
                "\nBlock: " + descrizione);

@@ -40,6 +40,10 @@ class VistaEditor : public Component {
 
   int zoom = 1;  // 1 … passiZoom
 
+  // The level's name as the title shows it: the last part of a path, and at
+  // most `lunghezzaMassimaNome` characters (the start cut off and marked "...").
+  static constexpr size_t lunghezzaMassimaNome = 32;
+  static std::string NomeBreve(const std::string& nome);
   // The inspection text with its True and False values coloured.
   static std::string ColoraVeroFalso(std::string testo);
 
