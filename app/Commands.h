@@ -15,6 +15,7 @@ int RunHeadless(const Args& args);       // --headless ...
 int RunGenerateBlock(const Args& args);  // --generate-block FILE [--start P] [--seed N]
 int RunRenderAudio(const Args& args);    // --render-audio NAME... [--out DIR] [--pictures]
 int RunEditor(const Args& args);         // --editor [LEVEL] [--save FILE] [--block FILE]... (a window)
+int RunAuthorLevels(const Args& args);   // --author-levels PLAN [--out DIR] [--only NAME,...] [--attempts N]
 int RunWindow(const Args& args);         // default: the game in a window (desktop) or the page (web)
 
 // Takes `--environment NAME|N` out of `args` and sets the play scene's level in that

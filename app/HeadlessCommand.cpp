@@ -1,6 +1,8 @@
 // The headless runner: the game's frame loop with no window and no GL, at a
 // fixed step, optionally driven by a scripted input file, ending with a JSON
-// report. Used by tests, bots and benchmarks.
+// report. Used by tests, bots and benchmarks. With --bot the climbing bot
+// plays the level through the touch input and the run ends when it wins, dies
+// or gives up.
 #include "app/Commands.h"
 #include "app/InputScript.h"
 #include "engine/Engine.h"
@@ -15,7 +17,10 @@
 #include "play/GiornoDellaSettimana.h"
 #include "scenes/ScenaGioco.h"
 #include "scenes/Scenes.h"
+#include "tools/bot/BotScalatore.h"
 
+#include <algorithm>
+#include <cctype>
 #include <charconv>
 #include <chrono>
 #include <cmath>
@@ -37,14 +42,27 @@ struct HeadlessOptions {
   std::string reportFile;
   std::string level;  // a level number ("3" → "Livelli/Livello_3") or a level JSON file
   Modalita mode = Modalita::Story;  // the mode the stand-alone play scene plays
+  bool bot = false;        // the climbing bot plays; the run stops when it is done
+  bool botTrace = false;   // the bot logs each decision
 };
+
+// A weekday's race level by its name, in any case ("lunedi" → "Lunedi").
+std::optional<std::string> RaceDay(const std::string& text) {
+  for (int d = 0; d < 7; ++d) {
+    const std::string name = NomeGiornoDellaSettimana(static_cast<GiornoDellaSettimana>(d));
+    if (name.size() == text.size() &&
+        std::equal(name.begin(), name.end(), text.begin(), [](char a, char b) { return std::tolower(a) == std::tolower(b); }))
+      return name;
+  }
+  return std::nullopt;
+}
 
 int Usage(const std::string& message) {
   std::fprintf(stderr, "verticora --headless: %s\n", message.c_str());
   std::fprintf(stderr,
                "usage: verticora --headless [--scene NAME] [--frames N | --seconds S] [--dt SECONDS]\n"
                "                 [--seed N] [--input FILE] [--report FILE|-] [--level N|FILE]\n"
-               "                 [--mode story|arcade|race]\n");
+               "                 [--mode story|arcade|race] [--race DAY] [--bot [--bot-trace]]\n");
   return 2;
 }
 
@@ -96,13 +114,24 @@ std::optional<int> ParseOptions(const Args& args, HeadlessOptions& o) {
       else if (v == "arcade") o.mode = Modalita::Arcade;
       else if (v == "race") o.mode = Modalita::Race;
       else return Usage("--mode needs story, arcade or race, not " + v);
+    } else if (a == "--race") {
+      if (!value(v)) return Usage("--race needs a weekday (Lunedi ... Domenica)");
+      std::optional<std::string> day = RaceDay(v);
+      if (!day) return Usage("--race needs a weekday (Lunedi ... Domenica), not " + v);
+      o.mode = Modalita::Race;
+      o.level = *day;
+    } else if (a == "--bot") {
+      o.bot = true;
+    } else if (a == "--bot-trace") {
+      o.bot = o.botTrace = true;
     } else {
       return Usage("unknown option " + a);
     }
   }
   if (o.frames >= 0 && o.seconds >= 0) return Usage("give --frames or --seconds, not both");
   if (o.mode == Modalita::Arcade && !o.level.empty()) return Usage("--level is for story and race; arcade generates its ladder");
-  if (o.frames < 0 && o.seconds < 0) o.frames = 600;
+  // The bot's run ends when it is done; this only bounds a level it can neither win nor lose.
+  if (o.frames < 0 && o.seconds < 0) o.frames = o.bot ? static_cast<long long>(std::ceil(900.0 / o.dt)) : 600;
   if (o.seconds >= 0) o.frames = static_cast<long long>(std::ceil(o.seconds / o.dt - 1e-9));
   return std::nullopt;
 }
@@ -135,11 +164,11 @@ int RunHeadless(const Args& args) {
   ScenaGioco::SetModalita(o.mode);
   // A race without a level plays the weekday's race level, as the game does.
   if (o.mode == Modalita::Race && o.level.empty()) o.level = NomeGiornoDellaSettimana(Oggi());
+  std::shared_ptr<Livello> livello;
   if (!o.level.empty()) {
     // A level that cannot be read is logged and the scene plays an empty ladder.
     const bool file = o.level.find('/') != std::string::npos || o.level.ends_with(".json");
-    std::shared_ptr<Livello> livello =
-        file ? CaricaLivelloDaFile(o.level) : CaricaLivelloDaRisorse("Livelli/Livello_" + o.level);
+    livello = file ? CaricaLivelloDaFile(o.level) : CaricaLivelloDaRisorse("Livelli/Livello_" + o.level);
     ScenaGioco::SetLivello(livello ? livello : std::make_shared<Livello>());
   }
   if (!o.scene.empty()) {
@@ -150,8 +179,19 @@ int RunHeadless(const Args& args) {
   }
 
   const int width = Input::ScreenWidth(), height = Input::ScreenHeight();
+  std::optional<BotScalatore> bot;
+  if (o.bot) {
+    BotScalatore::Opzioni opzioni;
+    opzioni.traccia = o.botTrace;
+    bot.emplace(opzioni);
+  }
   auto wallStart = std::chrono::steady_clock::now();
   for (long long f = 0; f < o.frames; ++f) {
+    if (bot) {
+      // The bot looks at the frame just drawn and lifts or lays its finger for the next one.
+      bot->Passo(static_cast<float>(o.dt));
+      if (bot->Finito()) break;
+    }
     // Events stamped up to the end of this frame reach it.
     if (script) script->FeedUntil(static_cast<double>(f + 1) * o.dt, width, height);
     Engine::Frame(o.dt);
@@ -169,6 +209,27 @@ int RunHeadless(const Args& args) {
   report["objects"] = Engine::ObjectCount();
   report["inputEvents"] = script ? script->Fed() : 0;
   RunReport::Fill(report);
+  if (bot) {
+    Json& section = report["bot"];
+    bot->CompilaRapporto(section);
+    if (livello) section["referenceTime"] = livello->GetTempoLivello();
+    const BotScalatore::Rapporto& r = bot->GetRapporto();
+    std::string line = (livello ? livello->nome : std::string("level")) + ": " + BotScalatore::NomeEsito(r.esito);
+    char buf[160];
+    if (r.esito == BotScalatore::Esito::Vinto) {
+      std::snprintf(buf, sizeof buf, " in %.2f s", r.tempo);
+      line += buf;
+      if (livello) {
+        std::snprintf(buf, sizeof buf, " (reference %.2f s)", livello->GetTempoLivello());
+        line += buf;
+      }
+      if (r.stelle > 0) line += ", " + std::to_string(r.stelle) + (r.stelle == 1 ? " star" : " stars");
+    } else if (!r.motivo.empty()) {
+      line += " (" + r.motivo + ")";
+    }
+    // The JSON report on stdout stays plain JSON; the line goes to stderr then.
+    std::fprintf(o.reportFile == "-" ? stderr : stdout, "%s\n", line.c_str());
+  }
   std::string text = DumpJson(report) + "\n";
   if (o.reportFile == "-") {
     std::fwrite(text.data(), 1, text.size(), stdout);
@@ -180,9 +241,10 @@ int RunHeadless(const Args& args) {
       return 1;
     }
   }
+  const bool lost = bot && bot->GetRapporto().esito != BotScalatore::Esito::Vinto;
   Engine::ResetForTests();
   ScenaGioco::SetModalita(Modalita::Story);
-  return 0;
+  return lost ? 1 : 0;
 }
 
 }  // namespace vc

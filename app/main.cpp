@@ -17,7 +17,10 @@ int main(int argc, char** argv) {
           "                 [--seed N] [--input FILE] [--report FILE|-] [--level N|FILE]\n"
           "       verticora --generate-block FILE [--start P] [--seed N]\n"
           "       verticora --render-audio NAME...|all|sounds|music [--out DIR] [--pictures]\n"
-          "       verticora --editor [LEVEL] [--save FILE] [--block FILE]... [--keys K,...] [--seed N]\n");
+          "       verticora --editor [LEVEL] [--save FILE] [--block FILE]... [--keys K,...] [--seed N]\n"
+          "       verticora --headless --bot [--level N|FILE | --race DAY] [--bot-trace] [--report FILE|-]\n"
+          "                 the climbing bot plays the level by touch; prints won/dead/stuck, time, stars\n"
+          "       verticora --author-levels PLAN [--out DIR] [--only NAME,...] [--attempts N]\n");
       return 0;
     }
   }
@@ -26,6 +29,7 @@ int main(int argc, char** argv) {
     if (a == "--generate-block") return vc::RunGenerateBlock(args);
     if (a == "--render-audio") return vc::RunRenderAudio(args);
     if (a == "--editor") return vc::RunEditor(args);
+    if (a == "--author-levels") return vc::RunAuthorLevels(args);
   }
   if (auto status = vc::TakeEnvironmentOption(args)) return *status;
   return vc::RunWindow(args);

@@ -22,7 +22,9 @@ expect_err() {
   if ! grep -Eq "$2" "$tmp/err"; then echo "FAIL $1: stderr lacks /$2/"; cat "$tmp/err"; fail=1; fi
 }
 
-check "600 frames report" 0 --headless --frames 600 --report -
+# A plain ladder: the first story level opens a tutorial card, which stops the game clock.
+python3 -c 'import json; print(json.dumps({"mappa": [{"tipo": 1}] * 20}))' >"$tmp/plain.json"
+check "600 frames report" 0 --headless --frames 600 --level "$tmp/plain.json" --report -
 expect_out "600 frames report" '"frames": 600'
 expect_out "600 frames report" '"gameTime": 10\.0'
 expect_out "600 frames report" '"realTime": 10\.0'

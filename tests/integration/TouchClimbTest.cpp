@@ -14,6 +14,9 @@
 
 #include <gtest/gtest.h>
 
+#include <memory>
+#include <vector>
+
 namespace vc {
 namespace {
 
@@ -25,7 +28,8 @@ class TouchClimbTest : public ::testing::Test {
     Engine::ResetForTests();
     Debug::SetConsoleEnabled(false);
     ScenaGioco::Registra();
-    ScenaGioco::SetLivello(CaricaLivelloDaRisorse("Livelli/Livello_1"));
+    // A plain ladder with every move on: the shipped first level opens a tutorial card and allows no swap.
+    ScenaGioco::SetLivello(std::make_shared<Livello>(std::vector<DatiPiolo>(20, DatiPiolo(TipoPiolo::Normale))));
     ASSERT_TRUE(SceneManager::Load(ScenaGioco::nome));
     Secondi(0.5);
     giocatore = GameObject::FindObjectOfType<Giocatore>();

@@ -141,7 +141,8 @@ void BotScalatore::CostruisciPiano(int da, int orizzonte) {
   costi.salto = im.velocitaSalto + 0.3f;
   costi.teletrasporto = im.velocitaTeletrasporto + 0.15f;
   costi.razzoVolo = im.velocitaVolo;
-  piano_.Imposta(caselle_, static_cast<int>(caselle_.size()) - 1, g->mosseConsentite.scambiaManiAttivo, costi);
+  piano_.Imposta(caselle_, static_cast<int>(caselle_.size()) - 1, g->mosseConsentite.scambiaManiAttivo, costi,
+                 g->mosseConsentite.appendiAttivo);
   piano_.Calcola(std::max(1, da), orizzonte);
 }
 

@@ -42,10 +42,12 @@ bool PianoScalata::PuoPrendere(TipoMano mano, const Casella& c) {
   }
 }
 
-void PianoScalata::Imposta(std::vector<Casella> caselle, int cima, bool scambioConsentito, const Costi& costi) {
+void PianoScalata::Imposta(std::vector<Casella> caselle, int cima, bool scambioConsentito, const Costi& costi,
+                           bool appendiConsentito) {
   caselle_ = std::move(caselle);
   cima_ = cima;
   scambio_ = scambioConsentito;
+  appendi_ = appendiConsentito;
   costi_ = costi;
   voci_.clear();
   da_ = orizzonte_ = 0;
@@ -143,7 +145,25 @@ ValorePiano PianoScalata::DopoSaliCalcolo(const StatoMani& s) const {
       if (!c.usato && scambio_ && At(h).dati.PuoScambiareMani() && PuoPrendere(bassa, At(h)) && PuoPrendere(alta, c))
         return Successivo(t, alta, costo + costi_.scambio);
       return Successivo(t, bassa, costo);
-    case TipoPiolo::Salterino: return lancio(12, costi_.salto);
+    case TipoPiolo::Salterino: {
+      ValorePiano v = lancio(12, costi_.salto);
+      if (v.raggiunto >= 0 || !appendi_) return v;
+      // A bad landing: hang on during the flight instead, where two rungs that
+      // either hand can hold stand one above the other (which hand comes out
+      // higher is not known here, so the worse of the two counts).
+      for (int m = t + 2; m <= std::min(h + 12, cima_); ++m) {
+        bool tenuta = true;
+        for (TipoMano mano : {TipoMano::Sinistra, TipoMano::Destra})
+          tenuta = tenuta && AtterraggioBuono(mano, At(m)) && AtterraggioBuono(mano, At(m - 1));
+        if (!tenuta) continue;
+        const float durata = costi_.salto * static_cast<float>(m - h) / 12.0f + costi_.salita;
+        const ValorePiano a = Successivo(m, TipoMano::Sinistra, costo + durata);
+        const ValorePiano b = Successivo(m, TipoMano::Destra, costo + durata);
+        const ValorePiano peggiore = a.MiglioreDi(b) ? b : a;
+        if (v.raggiunto < 0 || peggiore.MiglioreDi(v)) v = peggiore;
+      }
+      return v;
+    }
     case TipoPiolo::Teletrasporto: return lancio(20, costi_.teletrasporto);
     case TipoPiolo::Razzo: {
       ValorePiano migliore = kImpossibile;
@@ -173,7 +193,8 @@ ValorePiano PianoScalata::DopoScambio(const StatoMani& s) const {
 
 AzioneBot PianoScalata::Migliore(const StatoMani& s) const {
   const ValorePiano sali = DopoSali(s), scambio = DopoScambio(s);
-  if (sali.raggiunto < 0 && scambio.raggiunto < 0) return AzioneBot::Nessuna;
+  // Nothing gets higher than here: swapping back and forth would only look busy.
+  if (sali.raggiunto <= s.alto && scambio.raggiunto <= s.alto) return AzioneBot::Nessuna;
   if (scambio.raggiunto >= 0 && (sali.raggiunto < 0 || scambio.MiglioreDi(sali))) return AzioneBot::Scambia;
   return AzioneBot::Sali;
 }

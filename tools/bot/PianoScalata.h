@@ -4,9 +4,10 @@
 // one slot above the higher one, a swap trades the two hands' slots, and some
 // rungs move the climber by themselves (a bouncy rung throws it 12 slots up, a
 // teleport 20, a rocket carries it 50 and the climber jumps off; an inverting
-// rung swaps the hands once). Which hand may close on which rung is fixed by
-// the rung's kind and side (a half rung exists on one side only, a cracked
-// half breaks, an iced side slips, a ghost side piece holds one hand).
+// rung swaps the hands once; a jump may end early by hanging on). Which hand
+// may close on which rung is fixed by the rung's kind and side (a half rung
+// exists on one side only, a cracked half breaks, an iced side slips, a ghost
+// side piece holds one hand).
 //
 // The plan is a table of values computed backwards from the horizon (the
 // highest slot the bot looks at, or the top): for every state, the best
@@ -62,8 +63,10 @@ class PianoScalata {
   };
 
   // `caselle` is indexed by slot (0 = the ground); `cima` is the top slot,
-  // whose grip wins; slots above it hold nothing.
-  void Imposta(std::vector<Casella> caselle, int cima, bool scambioConsentito, const Costi& costi);
+  // whose grip wins; slots above it hold nothing. With `appendiConsentito` a
+  // jump off a bouncy rung whose landing is bad may end by hanging on.
+  void Imposta(std::vector<Casella> caselle, int cima, bool scambioConsentito, const Costi& costi,
+               bool appendiConsentito = false);
   // Values of every state from slot `da` up to the horizon `orizzonte` (capped at the top).
   void Calcola(int da, int orizzonte);
 
@@ -71,7 +74,7 @@ class PianoScalata {
   // The value after one action from `stato`; raggiunto = −1 when the action is impossible.
   ValorePiano DopoSali(const StatoMani& stato) const;
   ValorePiano DopoScambio(const StatoMani& stato) const;
-  // The best first action (Nessuna: none leads anywhere).
+  // The best first action (Nessuna: none leads higher than `stato`).
   AzioneBot Migliore(const StatoMani& stato) const;
   // The best slot to jump off a rocket ridden from slot `razzo`, among
   // `daSlot` … the end of the ride less `margineFine` slots; −1 when none.
@@ -103,6 +106,7 @@ class PianoScalata {
   std::vector<Casella> caselle_;
   int cima_ = 0;
   bool scambio_ = true;
+  bool appendi_ = false;
   Costi costi_;
   int da_ = 0;
   int orizzonte_ = 0;

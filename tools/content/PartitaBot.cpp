@@ -1,10 +1,6 @@
 #include "tools/content/PartitaBot.h"
 
 #include "engine/Engine.h"
-#include "engine/GameObject.h"
-#include "framework/Touchable.h"
-#include "ladder/Giocatore.h"
-#include <cstdlib>
 #include "engine/Random.h"
 #include "engine/SceneManager.h"
 #include "ladder/Livello.h"
@@ -27,8 +23,6 @@ EsitoPartitaBot GiocaLivelloConBot(const std::shared_ptr<Livello>& livello, Moda
   SceneManager::Load(ScenaGioco::nome);
 
   BotScalatore bot(opzioni);
-  if (getenv("TOUCH_DEBUG")) { Engine::Frame(dt); for (auto* t : GameObject::FindObjectsOfType<Touchable>()) t->debug_log = true; }
-  if (getenv("CLIMB_DEBUG")) { Engine::Frame(dt); GameObject::FindObjectOfType<Giocatore>()->debugLog = true; }
   const auto frameMassimi = static_cast<long long>(std::ceil(secondiMassimi / dt));
   for (; esito.frame < frameMassimi && !bot.Finito(); ++esito.frame) {
     bot.Passo(dt);

@@ -13,6 +13,11 @@ namespace vc {
 
 class Livello;
 
+// How far over a level's reference time a good climb may end: the three-star
+// rule gives this much over the reference, so a level whose reference the
+// bot cannot reach within it would deny a good player the stars.
+inline constexpr float margineTempoRiferimento = 2.0f;
+
 struct EsitoPartitaBot {
   BotScalatore::Rapporto bot;
   float tempoRiferimento = 0.0f;  // s, the level's reference time

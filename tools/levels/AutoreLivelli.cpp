@@ -28,7 +28,7 @@ std::vector<AutoreLivelli::Esito> AutoreLivelli::Scrivi(const std::vector<VoceLi
       }
       const EsitoPartitaBot partita = GiocaLivelloConBot(std::make_shared<Livello>(*livello), voce.modalita);
       const bool vinto = partita.bot.esito == BotScalatore::Esito::Vinto;
-      const bool inTempo = partita.bot.tempo < partita.tempoRiferimento;
+      const bool inTempo = partita.bot.tempo <= partita.tempoRiferimento + margineTempoRiferimento;
       const std::string come = vinto && !inTempo     ? " (too slow)"
                                : partita.bot.motivo.empty() ? std::string()
                                                            : " (" + partita.bot.motivo + ")";

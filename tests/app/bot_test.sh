@@ -1,0 +1,40 @@
+#!/usr/bin/env bash
+# `verticora --headless --bot`: the bot climbs a level by touch and says how it went —
+# exit 0 and "won" with time and stars, exit 1 when it cannot win, 2 on bad usage.
+set -u
+bin=$1
+tmp=$(mktemp -d)
+trap 'rm -rf "$tmp"' EXIT
+fail=0
+run() {  # run NAME EXPECTED_STATUS ARGS...
+  local name=$1 want=$2; shift 2
+  "$bin" "$@" >"$tmp/out" 2>"$tmp/err"
+  local got=$?
+  if [ "$got" != "$want" ]; then
+    echo "FAIL $name: status $got, expected $want"; tail -5 "$tmp/err"; fail=1
+  else
+    echo "ok   $name"
+  fi
+}
+has() {  # has NAME FILE PATTERN
+  if ! grep -Eq "$3" "$tmp/$2"; then echo "FAIL $1: $2 lacks /$3/"; head -c 2000 "$tmp/$2"; fail=1; fi
+}
+
+run "story level" 0 --headless --bot --level 1
+has "story level" out '^Livelli/Livello_1: won in [0-9]+\.[0-9]{2} s \(reference [0-9]+\.[0-9]{2} s\), [1-4] stars?$'
+
+run "race by day, JSON report" 0 --headless --bot --race lunedi --report -
+has "race by day, JSON report" out '"outcome": "won"'
+has "race by day, JSON report" out '"raceHundredths": [1-9][0-9]*'
+has "race by day, JSON report" out '"level": "Livelli/Livello_Lunedi"'
+has "race by day, JSON report" err '^Livelli/Livello_Lunedi: won in'
+
+# A ladder with a gap no climb can cross: the bot gives up or falls, and says where.
+python3 -c 'import json; r={"tipo":1}; print(json.dumps({"mappa":[r]*6+[{"tipo":0}]+[r]*6}))' >"$tmp/gap.json"
+run "level with a gap" 1 --headless --bot --level "$tmp/gap.json" --report "$tmp/report.json"
+has "level with a gap" out ': (dead|stuck) \(.*piolo [0-9]+\)$'
+has "level with a gap" report.json '"outcome": "(dead|stuck)"'
+
+run "unknown weekday" 2 --headless --bot --race Funday
+has "unknown weekday" err 'Lunedi ... Domenica'
+exit $fail

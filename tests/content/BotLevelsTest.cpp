@@ -1,0 +1,80 @@
+// The content check: the bot climbs every shipped story and race level in the
+// real play scene, through touches on the play area, and must win it in no
+// more than the level's reference time plus the two seconds the three-star
+// rule allows over it (a good player's time earns the stars it is meant to).
+// One test per level, so the suite spreads over the cores and a failure
+// names its level. A level takes a fraction of a second (the whole set about
+// six seconds of one core in the release build), so the sanitizer run plays
+// them all too.
+#include "engine/Engine.h"
+#include "engine/Log.h"
+#include "engine/Resources.h"
+#include "ladder/Livello.h"
+#include "play/GiornoDellaSettimana.h"
+#include "tools/content/PartitaBot.h"
+
+#include <gtest/gtest.h>
+
+#include <memory>
+#include <string>
+#include <vector>
+
+namespace vc {
+namespace {
+
+struct VoceLivello {
+  std::string nome;  // "3" or "Lunedi": the file Livelli/Livello_ + nome
+  Modalita modalita;
+};
+
+void PrintTo(const VoceLivello& v, std::ostream* os) { *os << v.nome; }
+
+std::vector<VoceLivello> LivelliSpediti() {
+  std::vector<VoceLivello> voci;
+  int ultimo = 0;
+  while (Resources::Exists("Livelli/Livello_" + std::to_string(ultimo + 1))) ++ultimo;
+  for (int n = 1; n <= ultimo; ++n) voci.push_back({std::to_string(n), Modalita::Story});
+  for (int g = 0; g < 7; ++g)
+    voci.push_back({NomeGiornoDellaSettimana(static_cast<GiornoDellaSettimana>(g)), Modalita::Race});
+  return voci;
+}
+
+class BotLevelsTest : public ::testing::TestWithParam<VoceLivello> {
+ protected:
+  void SetUp() override {
+    Engine::ResetForTests();
+    Debug::SetConsoleEnabled(false);
+  }
+  void TearDown() override {
+    Debug::SetConsoleEnabled(true);
+    Engine::ResetForTests();
+  }
+};
+
+TEST_P(BotLevelsTest, TheBotClimbsItWithinTheReferenceTime) {
+  const VoceLivello& voce = GetParam();
+  std::shared_ptr<Livello> livello = CaricaLivelloDaRisorse("Livelli/Livello_" + voce.nome);
+  ASSERT_NE(livello, nullptr);
+  LogCapture log;
+  const EsitoPartitaBot partita = GiocaLivelloConBot(livello, voce.modalita);
+  ASSERT_EQ(partita.bot.esito, BotScalatore::Esito::Vinto)
+      << BotScalatore::NomeEsito(partita.bot.esito) << ": " << partita.bot.motivo << " (highest rung "
+      << partita.bot.pioloMassimo << " of " << livello->mappa.size() << ")";
+  EXPECT_GT(partita.bot.tempo, 0.0f);
+  EXPECT_LE(partita.bot.tempo, livello->GetTempoLivello() + margineTempoRiferimento)
+      << "reference " << livello->GetTempoLivello() << " s";
+  if (voce.modalita == Modalita::Story) {
+    EXPECT_GE(partita.bot.stelle, 1);
+    EXPECT_LE(partita.bot.stelle, 4);
+  } else {
+    EXPECT_NEAR(partita.bot.tempoRace, partita.bot.tempo * 100.0f, 1.0f);  // the race result, in hundredths
+  }
+  // Every event of the level named an operation the controller has.
+  EXPECT_FALSE(log.ContainsSubstring("non trovato su ControllerLivello"));
+}
+
+INSTANTIATE_TEST_SUITE_P(Livelli, BotLevelsTest, ::testing::ValuesIn(LivelliSpediti()),
+                         [](const ::testing::TestParamInfo<VoceLivello>& info) { return "Livello_" + info.param.nome; });
+
+}  // namespace
+}  // namespace vc
