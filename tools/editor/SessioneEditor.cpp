@@ -47,7 +47,17 @@ std::string Fase(float f) {
 
 EditorLivelli* SessioneEditor::E() const { return editorLivelli.Get(); }
 
-void SessioneEditor::Messaggio(std::string testo) { stato_ = std::move(testo); }
+void SessioneEditor::Messaggio(std::string testo) {
+  stato_ = std::move(testo);
+  uscitaAvvisata_ = false;
+}
+
+bool SessioneEditor::PuoUscire() {
+  if (!modificato_ || uscitaAvvisata_) return true;
+  Messaggio("Unsaved changes: S saves them, Esc again quits without saving");
+  uscitaAvvisata_ = true;
+  return false;
+}
 
 bool SessioneEditor::Apri(const std::string& richiesta) {
   EditorLivelli* e = E();

@@ -94,6 +94,10 @@ class SessioneEditor : public Component {
   // The file Salva writes to ("" when there is none yet).
   std::string DestinazioneSalvataggio() const;
 
+  // Escape asks this before quitting: with unsaved changes the first press
+  // only warns, a second one in a row quits.
+  bool PuoUscire();
+
   const std::string& NomeLivello() const { return nome_; }
   const std::string& Stato() const { return stato_; }
   bool IsModificato() const { return modificato_; }
@@ -115,6 +119,7 @@ class SessioneEditor : public Component {
   bool ispezioneVisibile_ = false;
   bool diagnosticaVisibile_ = false;
   bool modificato_ = false;
+  bool uscitaAvvisata_ = false;  // the unsaved-changes warning is the last thing shown
 };
 
 }  // namespace vc

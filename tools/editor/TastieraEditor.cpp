@@ -69,7 +69,7 @@ void TastieraEditor::Tasti(SessioneEditor& s) {
   if (Input::GetKeyDown(KeyCode::Escape)) {
     if (s.IsIspezioneVisibile() || s.IsDiagnosticaVisibile())
       s.NascondiPannelli();
-    else
+    else if (s.PuoUscire())
       Application::Quit();
   }
 }

@@ -3,7 +3,7 @@
 // does). The keys are the ones the help line lists; the up and down arrows
 // repeat while held. The left mouse button moves the cursor to the slot under
 // the pointer, the right button also creates a rung there. Escape closes an
-// open panel, else quits.
+// open panel, else quits (with unsaved changes only when pressed twice in a row).
 #pragma once
 
 #include "engine/Component.h"

@@ -101,7 +101,8 @@ TEST_F(EditorErrorsTest, BadRungsOfALevelAreMendedWithAWarningAndAMissingLevelIs
   EXPECT_EQ(TipoAllo(1), TipoPiolo::Normale);
   EXPECT_EQ(TipoAllo(2), TipoPiolo::Nessuno);
   EXPECT_EQ(TipoAllo(3), TipoPiolo::Ghiacciato);
-  EXPECT_GE(log.Entries().size(), 2u);
+  EXPECT_TRUE(log.ContainsSubstring("piolo 1 di tipo sconosciuto 99, diventa Nessuno"));
+  EXPECT_TRUE(log.ContainsSubstring("piolo 2: lato sconosciuto 5, diventa Sinistra"));
   EXPECT_EQ(sessione->DestinazioneSalvataggio(), riparabile) << "a mended level saves back to its own file";
 
   Engine::ResetForTests();

@@ -231,6 +231,17 @@ TEST_F(EditorKeysTest, IShowsTheInspectionOfTheRungUnderTheCursorAndFollowsIt) {
   EXPECT_TRUE(Application::IsQuitting());
 }
 
+TEST_F(EditorKeysTest, EscapeWithUnsavedChangesWarnsFirstAndQuitsOnlyWhenPressedAgainAtOnce) {
+  ApriNormali(3);
+  Premi("space,escape");
+  EXPECT_FALSE(Application::IsQuitting());
+  EXPECT_EQ(sessione->Stato(), "Unsaved changes: S saves them, Esc again quits without saving");
+  Premi("tab,escape");  // another action replaced the warning: it comes again
+  EXPECT_FALSE(Application::IsQuitting());
+  Premi("escape");
+  EXPECT_TRUE(Application::IsQuitting());
+}
+
 TEST_F(EditorKeysTest, GGeneratesABlockOfTheChosenDescriptionFromTheCursorKeepingTheLadderAroundIt) {
   const std::string descrizione = File("spinati.json");
   ASSERT_TRUE(FileSystem::WriteText(descrizione, R"({"lunghezzaDesiderata": 30, "percentualePioliSpinati": 20})"));
