@@ -138,6 +138,29 @@ TEST_F(EditorRoundTripTest, ALadderBuiltWithKeysLoadsBackAsBuilt) {
   EXPECT_FLOAT_EQ(editor->traguardo->GetTransform()->Position().y, 70.0f) << "the finish stands on the top rung";
 }
 
+TEST_F(EditorRoundTripTest, AShippedLevelOpensByNumberOrNameAndWouldSaveBackToItsOwnFile) {
+  struct Caso {
+    const char* richiesta;
+    const char* risorsa;
+  };
+  const Caso casi[] = {
+      {"1", "Livelli/Livello_1"},
+      {"Lunedi", "Livelli/Livello_Lunedi"},
+      {"Livello_Lunedi", "Livelli/Livello_Lunedi"},
+      {"Livelli/Livello_2", "Livelli/Livello_2"},
+  };
+  for (const Caso& c : casi) {
+    SCOPED_TRACE(c.richiesta);
+    Engine::ResetForTests();
+    Apri(c.richiesta);
+    std::shared_ptr<Livello> atteso = CaricaLivelloDaRisorse(c.risorsa);
+    ASSERT_TRUE(atteso);
+    EXPECT_EQ(sessione->NomeLivello(), c.risorsa);
+    EXPECT_EQ(sessione->DestinazioneSalvataggio(), Resources::FindFile(c.risorsa).value_or("?"));
+    AspettaStessaMappa(atteso->mappa, editor->SerializzaLivello()->mappa);
+  }
+}
+
 TEST_F(EditorRoundTripTest, EmptySlotsAboveTheTopRungAreNotSavedAndTheFinishMovesDownToIt) {
   std::vector<DatiPiolo> mappa = Normali(5);
   mappa.resize(9);  // four empty slots on top: a level nobody could finish
