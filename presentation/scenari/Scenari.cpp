@@ -26,9 +26,9 @@ void RegistraTutti() {
   // RegistraSottacqua();
   // RegistraMatrix();
   // RegistraFantasy();
-  // RegistraEgitto();
-  // RegistraCina();
-  // RegistraSpazio();
+  RegistraEgitto();
+  RegistraCina();
+  RegistraSpazio();
 }
 
 std::string Nome(Ambientazione a, const char* ruolo) { return "Ambientazioni/" + NomeAmbientazione(a) + "/" + ruolo; }
