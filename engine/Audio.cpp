@@ -11,6 +11,7 @@ namespace {
 struct AudioState {
   std::unique_ptr<AudioBackend> backend = std::make_unique<NullAudioBackend>();
   uint64_t generation = 1;
+  std::map<std::string, int> plays;
 };
 AudioState& S() {
   static AudioState* state = [] {
@@ -42,8 +43,13 @@ void Audio::Update() {
   S().backend->Update();
 }
 
+void Audio::CountPlay(const std::string& clipName) { ++S().plays[clipName]; }
+
+const std::map<std::string, int>& Audio::PlayCounts() { return S().plays; }
+
 void Audio::ResetForTests() {
   AudioClips::Clear();
+  S().plays.clear();
   AudioListener::SetVolume(1);
   AudioListener::SetPaused(false);
   SetBackend(nullptr);

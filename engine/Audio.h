@@ -10,7 +10,9 @@
 #include "engine/AudioListener.h"
 #include "engine/AudioSource.h"
 
+#include <map>
 #include <memory>
+#include <string>
 
 namespace vc {
 
@@ -25,7 +27,11 @@ class Audio {
   static uint64_t Generation();
   // Once per frame; registered with the engine's frame-begin hooks on first use.
   static void Update();
-  // Tests: null backend, listener at volume 1, clip registry cleared.
+  // How many times each clip name was started by a source (main voice or
+  // one-shot): what the game played, for its state report and its tests.
+  static void CountPlay(const std::string& clipName);
+  static const std::map<std::string, int>& PlayCounts();
+  // Tests: null backend, listener at volume 1, clip registry and play counts cleared.
   static void ResetForTests();
 };
 

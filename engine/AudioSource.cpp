@@ -47,6 +47,7 @@ void AudioSource::Play() {
   paused_ = false;
   voice_ = backend.Play(clip_, Params(), pendingTime_);
   pendingTime_ = 0;
+  if (voice_) Audio::CountPlay(clip_->Name());
 }
 
 void AudioSource::Pause() {
@@ -75,7 +76,10 @@ void AudioSource::PlayOneShot(const AudioClipPtr& clip, float volumeScale) {
   PruneOneShots();
   VoiceParams params = Params(Clamp(volumeScale, 0, 1, 0));
   params.loop = false;
-  if (VoiceId v = Audio::Backend().Play(clip, params, 0)) oneShots_.push_back(v);
+  if (VoiceId v = Audio::Backend().Play(clip, params, 0)) {
+    oneShots_.push_back(v);
+    Audio::CountPlay(clip->Name());
+  }
 }
 
 void AudioSource::PruneOneShots() const {

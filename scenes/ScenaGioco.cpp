@@ -29,6 +29,8 @@
 #include "scenes/TemplateInterfaccia.h"
 #include "scenes/TemplatePioli.h"
 #include "scenes/TemplateSkin.h"
+#include "services/AudioManager.h"
+#include "services/SuoniGioco.h"
 
 namespace vc {
 
@@ -56,10 +58,11 @@ GameObject* Oggetto(const char* nome, Transform* padre = nullptr, Vector3 posizi
   return go;
 }
 
+// `clip` null: a source that only plays one-shots.
 AudioSource* Sorgente(GameObject* go, const char* clip, bool loop = false) {
   auto* s = go->AddComponent<AudioSource>();
   s->SetPlayOnAwake(false);
-  s->SetClip(TemplatePioli::Silenzio(clip));
+  if (clip) s->SetClip(SuoniGioco::Clip(clip));
   s->SetLoop(loop);
   return s;
 }
@@ -77,10 +80,10 @@ GameObject* CostruisciMano(Transform* padre) {
   mano->layerMaskControlloAzioneFinita = LayerMask::Bit(TemplatePioli::layerPioli);
   mano->puntoDiControlloAzioneFinita = Oggetto("Palmo", go->GetTransform())->GetTransform();
   mano->manoGrafica = TemplateSkin::AggiungiGrafica(go);
-  mano->audioSource = Sorgente(go, "Mossa");
+  mano->audioSource = Sorgente(go, nullptr);
   mano->audioSourceIncandescente = Sorgente(Oggetto("Sfrigolio", go->GetTransform()), "Sfrigolio", true);
-  mano->suonoBruciato = TemplatePioli::Silenzio("Bruciato");
-  mano->suonoDannoBucato = TemplatePioli::Silenzio("DannoBucato");
+  mano->suonoBruciato = SuoniGioco::Clip("Bruciato");
+  mano->suonoDannoBucato = SuoniGioco::Clip("DannoBucato");
   mano->particellePreso = Particelle(go->GetTransform(), "Preso");
   mano->particelleMancato = Particelle(go->GetTransform(), "Mancato");
   mano->particelleFumo = Particelle(go->GetTransform(), "Fumo");
@@ -142,10 +145,14 @@ std::shared_ptr<Livello> ScenaGioco::GetLivello() {
 }
 
 ControllerLivello* ScenaGioco::Costruisci() {
+  // The effect channels: the first manager stays across scene loads, a later one removes itself.
+  Oggetto("AudioManager")->AddComponent<AudioManager>();
   // The level controller comes first: its start builds the ladder before the hands look for their rungs.
   GameObject* livello = Oggetto("Livello");
   auto* controller = Oggetto("ControllerLivello", livello->GetTransform())->AddComponent<ControllerLivello>();
   controller->modalita = GetModalita();
+  controller->suonoInizioRace = SuoniGioco::Clip("InizioRace");
+  controller->tracceMusicaliArcade = {TracciaMusicale{"Arcade_1"}, TracciaMusicale{"Arcade_2"}, TracciaMusicale{"Arcade_3"}};
 
   auto* editor = Oggetto("EditorLivelli", livello->GetTransform())->AddComponent<EditorLivelli>();
   Transform* contenitore = editor->GetTransform();
@@ -196,7 +203,7 @@ ControllerLivello* ScenaGioco::Costruisci() {
   giocatore->controllerLivello = controller;
   giocatore->controllerCamera = camera;
   camera->giocatore = giocatore;
-  giocatore->audioSource = Sorgente(oggettoGiocatore, "Giocatore");
+  giocatore->audioSource = Sorgente(oggettoGiocatore, nullptr);
   giocatore->audioSourceRageMode = Sorgente(Oggetto("RageMode", oggettoGiocatore->GetTransform()), "RageMode", true);
   for (auto [campo, nome] : {std::pair{&giocatore->suonoCombo, "Combo"}, {&giocatore->suonoComboCompletata, "ComboCompletata"},
                              {&giocatore->suonoComboInterrotta, "ComboInterrotta"}, {&giocatore->suonoVittoria, "Vittoria"},
@@ -204,7 +211,12 @@ ControllerLivello* ScenaGioco::Costruisci() {
                              {&giocatore->suonoEsplosione, "Esplosione"}, {&giocatore->suonoRinascita, "Rinascita"},
                              {&giocatore->suonoEntraRageMode, "EntraRageMode"},
                              {&giocatore->suonoInterrompiRageMode, "InterrompiRageMode"}})
-    *campo = TemplatePioli::Silenzio(nome);
+    *campo = SuoniGioco::Clip(nome);
+  ImpostazioniMano& mosse = giocatore->impostazioniMano;
+  for (auto [campo, nome] : {std::pair{&mosse.suonoSali, "Sali"}, {&mosse.suonoSalta, "Salta"}, {&mosse.suonoScendi, "Scendi"},
+                             {&mosse.suonoAppendi, "Appendi"}, {&mosse.suonoScambiaMani, "ScambiaMani"},
+                             {&mosse.suonoVolo, "Volo"}})
+    *campo = SuoniGioco::Clip(nome);
   Transform* effetti = Oggetto("Effetti", oggettoGiocatore->GetTransform())->GetTransform();
   giocatore->particelleRageMode = Particelle(effetti, "RageMode");
   giocatore->particelleCaduta = Particelle(effetti, "Caduta");

@@ -24,6 +24,7 @@
 #include "render/ui/Text.h"
 #include "scenes/TemplatePioli.h"
 #include "services/StringaTradotta.h"
+#include "services/SuoniGioco.h"
 
 #include <map>
 #include <memory>
@@ -162,7 +163,7 @@ void CostruisciCheckPoint(ControllerLivello* controller) {
   scoppio->Shape().shape = ParticleShape::Sphere;
   scoppio->Shape().radius = 6.0f;
   c->particelle = scoppio;
-  c->suonoPalloncinoScoppiato = TemplatePioli::Silenzio("PalloncinoScoppiato");
+  c->suonoPalloncinoScoppiato = SuoniGioco::Clip("PalloncinoScoppiato");
   controller->checkPointArcade.Reset(go);
 }
 
@@ -274,8 +275,8 @@ void CostruisciCooldown(ControllerLivello* controller) {
   auto* cooldown = radice->AddComponent<TimerCooldown>();
   cooldown->controllerLivello.Reset(controller);
   cooldown->overlay.Reset(Dissolvenza(overlay, 0.2f, 0.3f));
-  cooldown->suonoContoRovescia = TemplatePioli::Silenzio("ContoRovescia");
-  cooldown->suonoStart = TemplatePioli::Silenzio("Start");
+  cooldown->suonoContoRovescia = SuoniGioco::Clip("ContoRovescia");
+  cooldown->suonoStart = SuoniGioco::Clip("Start");
   const char* cifre[3] = {"3", "2", "1"};
   Ref<Transizione>* campi[3] = {&cooldown->scrittaTre, &cooldown->scrittaDue, &cooldown->scrittaUno};
   for (int i = 0; i < 3; ++i) {

@@ -6,10 +6,13 @@
 #include "scenes/ScenaGioco.h"
 #include "services/AudioManager.h"
 #include "services/AudioManagerExtensionMethod.h"
+#include "services/SuoniGioco.h"
 
 namespace vc {
 
 void RegisterAllScenes() {
+  // Sounds and music are made from their descriptions: the loaders of "Suoni/" and "Musiche/" come first.
+  SuoniGioco::Installa();
   // The framework's transitions and buttons play through the game's effect channels, when they exist.
   RiproduttoreSuoni::Imposta([] { return AudioManager::IsCreato(); },
                              [](const AudioClipPtr& clip, float pitch, float randomPitch, float volume) {

@@ -25,6 +25,7 @@
 #include "render/MeshRenderer.h"
 #include "render/ParticleSystem.h"
 #include "render/TextMesh.h"
+#include "services/SuoniGioco.h"
 
 #include <functional>
 #include <map>
@@ -95,7 +96,7 @@ ParticleSystem* Scoppio(GameObject* padre, const char* nome, const Color& da, co
 AudioSource* Sorgente(GameObject* go, const char* clip, bool loop, float volume) {
   auto* s = go->AddComponent<AudioSource>();
   s->SetPlayOnAwake(false);
-  s->SetClip(TemplatePioli::Silenzio(clip));
+  s->SetClip(SuoniGioco::Clip(clip));
   s->SetLoop(loop);
   s->SetVolume(volume);
   return s;
@@ -180,7 +181,7 @@ void Spezzato(GameObject* go) {
   Vista(fisso, MeshPioli::SpezzatoFisso(), MeshPioli::Solido());
   m->piolo = corpo;
   m->pezzoDaRompere = rompe;
-  m->suonoSpezzato = TemplatePioli::Silenzio("Spezzato");
+  m->suonoSpezzato = SuoniGioco::Clip("Spezzato");
   m->particelle = Scoppio(go, "Schegge", Color::Rgb(200, 150, 96), Color::Rgb(120, 80, 46), 24, kL * 0.2f);
 }
 
@@ -239,8 +240,8 @@ void Ghiacciato(GameObject* go) {
   m->bombolaDx = Figlio("BombolaDx", m->blocco, Vector3(kL * 0.5f - 3.5f, 4.6f, 0));
   m->bombolaSx = Figlio("BombolaSx", m->blocco, Vector3(-kL * 0.5f + 3.5f, 4.6f, 0));
   for (GameObject* b : {m->bombolaDx, m->bombolaSx}) b->AddComponent<MeshRenderer>(MeshPioli::Bombola(), MeshPioli::Lucido());
-  m->suonoScivolone = TemplatePioli::Silenzio("Scivolone");
-  m->suonoSoffio = TemplatePioli::Silenzio("Soffio");
+  m->suonoScivolone = SuoniGioco::Clip("Scivolone");
+  m->suonoSoffio = SuoniGioco::Clip("Soffio");
 }
 
 void Salterino(GameObject* go) {
@@ -252,7 +253,7 @@ void Salterino(GameObject* go) {
   auto* molla = Moto<SquashAndStretch>(gomma, 1.3f);
   molla->intensita = 0.35f;
   p->moduloSalterino = go->AddComponent<ModuloSalterino>();
-  p->moduloSalterino->suonoSalto = TemplatePioli::Silenzio("Salto");
+  p->moduloSalterino->suonoSalto = SuoniGioco::Clip("Salto");
 }
 
 void Razzo(GameObject* go) {
@@ -295,7 +296,7 @@ void Razzo(GameObject* go) {
   lampo->SetActive(false);
   m->volumeShaker = go->AddComponent<VolumeShaker>();
   m->audioSourceSibilo = Sorgente(go, "Sibilo", true, 0.5f);
-  m->suonoEsplosione = TemplatePioli::Silenzio("EsplosioneRazzo");
+  m->suonoEsplosione = SuoniGioco::Clip("EsplosioneRazzo");
   m->particelleEsplosione = Scoppio(go, "Esplosione", Color::Rgb(255, 220, 90), Color::Rgb(255, 90, 30), 60, 6.0f);
   m->particelleRazzo = Particelle(m->containerRazzo, "Fuoco", Color::Rgb(255, 230, 120), Color::Rgb(255, 110, 30), 60.0f, true, 1.5f);
   m->particelleRazzo->GetTransform()->SetLocalPosition(Vector3(0, -8.5f, 0));
@@ -322,7 +323,7 @@ void Ghost(GameObject* go) {
   pezzo("PezzoDestra", kX + kL * 0.25f, kL * 0.5f, m->pezzoDestra, m->meshPezzoDestra);
   m->particella = Scoppio(go, "Apparizione", Color::Rgb(230, 240, 255), Color::Rgb(170, 200, 255), 30);
   m->particella->Main().gravityModifier = -0.3f;
-  m->suono = TemplatePioli::Silenzio("Ghost");
+  m->suono = SuoniGioco::Clip("Ghost");
 }
 
 void Magnetico(GameObject* go) {
@@ -350,7 +351,7 @@ void Magnetico(GameObject* go) {
 void Teletrasporto(GameObject* go) {
   Piolo* p = Radice(go, MeshPioli::Teletrasporto(), MeshPioli::Lucido());
   p->moduloTeletrasporto = go->AddComponent<ModuloTeletrasporto>();
-  p->moduloTeletrasporto->suonoTeletrasporto = TemplatePioli::Silenzio("Teletrasporto");
+  p->moduloTeletrasporto->suonoTeletrasporto = SuoniGioco::Clip("Teletrasporto");
   GameObject* vortice = Figlio("Vortice", go, Vector3(kX, 0, 0.6f));
   vortice->AddComponent<MeshRenderer>(MeshPioli::Vortice(), MeshPioli::Velo());
   Moto<Rotazione>(vortice, 1.0f)->rotazione = Vector3(0, 0, -2.2f);
@@ -364,7 +365,7 @@ void Invertito(GameObject* go) {
   m->scriptRotazione = Moto<Rotazione>(ingranaggio, 1.0f);
   m->scriptRotazione->rotazione = Vector3(0, 0, 1.4f);
   m->suonoIngranaggi = Sorgente(go, "Ingranaggi", true, 0.6f);
-  m->suonoBloccato = TemplatePioli::Silenzio("Bloccato");
+  m->suonoBloccato = SuoniGioco::Clip("Bloccato");
   m->particella = Scoppio(go, "Scintilla", Color::Rgb(255, 240, 150), Color::Rgb(255, 170, 60), 20, 3.0f);
   m->fumoDestra = Particelle(go, "FumoDestra", Color::Rgb(200, 200, 205), Color::Rgb(130, 130, 140), 10.0f, true, 2.0f);
   m->fumoSinistra = Particelle(go, "FumoSinistra", Color::Rgb(200, 200, 205), Color::Rgb(130, 130, 140), 10.0f, true, 2.0f);
@@ -420,13 +421,6 @@ const std::array<std::pair<TipoPiolo, void (*)(GameObject*)>, 14> kCostruttori =
 std::string NomeTemplate(TipoPiolo tipo) { return "Pioli/Piolo_" + NomeTipoPiolo(tipo); }
 
 }  // namespace
-
-AudioClipPtr TemplatePioli::Silenzio(const char* nome) {
-  static std::map<std::string, AudioClipPtr> clip;
-  auto& c = clip[nome];
-  if (!c) c = AudioClip::Create(nome, 1, 8000, std::vector<float>(800, 0.0f));
-  return c;
-}
 
 void TemplatePioli::Registra() {
   LayerMask::SetLayerName(layerPioli, "Pioli");

@@ -29,8 +29,6 @@ class TemplatePioli {
   static void Registra();
   // The templates indexed by TipoPiolo (Nessuno empty), registered on first use.
   static std::array<const Template*, 15> Templates();
-  // A short silent clip: the stand-in of every sound until sounds are authored.
-  static AudioClipPtr Silenzio(const char* nome);
 };
 
 }  // namespace vc

@@ -3,7 +3,9 @@
 // start-up Installa registers the synthesiser's loaders and queues every
 // effect for rendering across the first frames, so by the time a scene is
 // built its clips are ready; a clip a scene asks for before then is made on
-// the spot.
+// the spot. It also adds the "audio" section of the run report: the music
+// track and its state, whether sound reaches a device, and the play count
+// of every clip.
 #pragma once
 
 #include "engine/AudioClip.h"

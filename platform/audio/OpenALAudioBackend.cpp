@@ -5,6 +5,9 @@
 
 #include <AL/al.h>
 #include <AL/alc.h>
+#if !defined(__EMSCRIPTEN__)
+#include <AL/alext.h>
+#endif
 
 #include <algorithm>
 #include <cmath>
@@ -12,9 +15,36 @@
 #include <cstdlib>
 #include <filesystem>
 
+#if defined(__EMSCRIPTEN__)
+#include <emscripten.h>
+#endif
+
 namespace vc {
 
 namespace {
+#if defined(__EMSCRIPTEN__)
+// The browser keeps an audio context suspended until a gesture that counts
+// as one: touchstart does not (Chromium and Safari want the touch to end), so
+// emscripten's own resume on touchstart leaves a phone silent. Every end of a
+// touch, click or key resumes the game's contexts.
+EM_JS(void, vc_al_unlock_on_gesture, (), {
+  if (Module.vcAudioUnlock) return;
+  Module.vcAudioUnlock = function() {
+    for (var id in AL.contexts) {
+      var c = AL.contexts[id];
+      if (c && c.audioCtx && c.audioCtx.state === 'suspended') c.audioCtx.resume();
+    }
+  };
+  ['touchend', 'pointerup', 'mouseup', 'click', 'keydown'].forEach(function(type) {
+    document.addEventListener(type, Module.vcAudioUnlock, true);
+  });
+});
+EM_JS(int, vc_al_audible, (), {
+  var c = AL.currentCtx;
+  return c && c.audioCtx && c.audioCtx.state === 'running' ? 1 : 0;
+});
+#endif
+
 ALCdevice* Dev(void* p) { return static_cast<ALCdevice*>(p); }
 ALCcontext* Ctx(void* p) { return static_cast<ALCcontext*>(p); }
 
@@ -38,7 +68,51 @@ bool ConfigureWaveRecording(const std::string& wavPath) {
 }
 }  // namespace
 
+#if !defined(__EMSCRIPTEN__)
+namespace {
+std::unique_ptr<AudioBackend> CreateLoopback(int rate, int maxVoices, std::unique_ptr<AudioBackend> (*make)(void*, void*, int)) {
+  auto open = reinterpret_cast<LPALCLOOPBACKOPENDEVICESOFT>(alcGetProcAddress(nullptr, "alcLoopbackOpenDeviceSOFT"));
+  ALCdevice* device = open ? open(nullptr) : nullptr;
+  if (!device) {
+    Debug::LogWarning("Audio: no loopback device; running silently");
+    return std::make_unique<NullAudioBackend>();
+  }
+  const ALCint attributes[] = {ALC_FORMAT_CHANNELS_SOFT, ALC_STEREO_SOFT, ALC_FORMAT_TYPE_SOFT, ALC_FLOAT_SOFT,
+                               ALC_FREQUENCY, rate, 0};
+  ALCcontext* context = alcCreateContext(device, attributes);
+  if (!context || !alcMakeContextCurrent(context)) {
+    Debug::LogWarning("Audio: the loopback device gave no context; running silently");
+    if (context) alcDestroyContext(context);
+    alcCloseDevice(device);
+    return std::make_unique<NullAudioBackend>();
+  }
+  return make(device, context, maxVoices);
+}
+}  // namespace
+#endif
+
+bool OpenALAudioBackend::RenderLoopback(float* out, int frames) {
+#if defined(__EMSCRIPTEN__)
+  (void)out;
+  (void)frames;
+  return false;
+#else
+  if (!loopback_ || frames <= 0) return false;
+  static auto render = reinterpret_cast<LPALCRENDERSAMPLESSOFT>(alcGetProcAddress(nullptr, "alcRenderSamplesSOFT"));
+  if (!render) return false;
+  render(Dev(device_), out, frames);
+  return true;
+#endif
+}
+
 std::unique_ptr<AudioBackend> OpenALAudioBackend::Create(const Options& options) {
+#if !defined(__EMSCRIPTEN__)
+  if (options.loopbackRate > 0) {
+    return CreateLoopback(options.loopbackRate, std::max(1, options.maxVoices), [](void* d, void* c, int n) {
+      return std::unique_ptr<AudioBackend>(new OpenALAudioBackend(d, c, n, true));
+    });
+  }
+#endif
   if (!options.recordWav.empty() && !ConfigureWaveRecording(options.recordWav)) {
     Debug::LogWarning("Audio: cannot record to \"" + options.recordWav + "\"");
   }
@@ -54,12 +128,23 @@ std::unique_ptr<AudioBackend> OpenALAudioBackend::Create(const Options& options)
     alcCloseDevice(device);
     return std::make_unique<NullAudioBackend>();
   }
-  return std::unique_ptr<AudioBackend>(new OpenALAudioBackend(device, context, std::max(1, options.maxVoices)));
+#if defined(__EMSCRIPTEN__)
+  vc_al_unlock_on_gesture();
+#endif
+  return std::unique_ptr<AudioBackend>(new OpenALAudioBackend(device, context, std::max(1, options.maxVoices), false));
 }
 
-OpenALAudioBackend::OpenALAudioBackend(void* device, void* context, int maxVoices)
-    : device_(device), context_(context), maxVoices_(maxVoices) {
+OpenALAudioBackend::OpenALAudioBackend(void* device, void* context, int maxVoices, bool loopback)
+    : device_(device), context_(context), maxVoices_(maxVoices), loopback_(loopback) {
   if (const ALCchar* name = alcGetString(Dev(device_), ALC_DEVICE_SPECIFIER)) deviceName_ = name;
+}
+
+bool OpenALAudioBackend::IsAudible() const {
+#if defined(__EMSCRIPTEN__)
+  return vc_al_audible() != 0;
+#else
+  return true;
+#endif
 }
 
 OpenALAudioBackend::~OpenALAudioBackend() {
