@@ -133,9 +133,12 @@ class EditorLivelli : public Component {
   void Distruggi(GameObject* oggetto);
   void ImpostaColore(const std::shared_ptr<MaterialProperties>& materiale, const char* nome, const Color& colore,
                      float durata);
-  void ImpostaScenario(Transform* container, const Template* modello, bool localeZero);
+  // With a transition the old set fades out (left where it stands when `lasciaSulPosto`,
+  // for a container about to move) while the new one fades in.
+  void ImpostaScenario(Transform* container, const Template* modello, bool localeZero, float durata = 0,
+                       bool lasciaSulPosto = false);
   void ImpostaOggettiVolanti();
-  void ImpostaTunnel();
+  void ImpostaTunnel(float durata = 0);
   GeneratoreLivelli generatore_;
   std::vector<DatiPiolo> mappaGenerata_;
   uint32_t templateMancantiSegnalati_ = 0;  // kinds whose missing template was logged (one bit each)

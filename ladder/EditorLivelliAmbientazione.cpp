@@ -12,6 +12,7 @@
 #include "ladder/Mano.h"
 #include "play/ControllerLivello.h"
 #include "presentation/AssetAmbientazione.h"
+#include "presentation/DissolvenzaScenario.h"
 #include "presentation/GestoreMateriali.h"
 #include "presentation/OggettoVolante.h"
 
@@ -32,13 +33,22 @@ void EditorLivelli::ImpostaColore(const std::shared_ptr<MaterialProperties>& mat
       }));
 }
 
-void EditorLivelli::ImpostaScenario(Transform* container, const Template* modello, bool localeZero) {
+void EditorLivelli::ImpostaScenario(Transform* container, const Template* modello, bool localeZero, float durata,
+                                    bool lasciaSulPosto) {
   if (!container) return;
   std::vector<Transform*> figli = container->Children();
-  for (Transform* figlio : figli) Distruggi(figlio->GetGameObject());
+  for (Transform* figlio : figli) {
+    if (durata <= 0.0f) {
+      Distruggi(figlio->GetGameObject());
+      continue;
+    }
+    if (lasciaSulPosto) figlio->SetParent(container->Parent(), true);
+    DissolvenzaScenario::Svanisci(figlio->GetGameObject(), durata);
+  }
   if (!modello) return;
   GameObject* go = localeZero ? InstantiateLocal(modello, container) : Instantiate(modello, container, Vector3(0));
   if (go && localeZero) go->GetTransform()->SetLocalPosition(Vector3(0));
+  if (go && durata > 0.0f) DissolvenzaScenario::Compari(go, durata);
 }
 
 void EditorLivelli::ImpostaAmbientazione(float durataTransizione) {
@@ -53,11 +63,11 @@ void EditorLivelli::ImpostaAmbientazione(float durataTransizione) {
     ImpostaColore(materiale, "ColoreInBasso", a.coloreCielo.coloreInBasso, durataTransizione);
   }
   ImpostaColore(materialeUber, "Colore", a.tintaUberMaterial, durataTransizione);
-  ImpostaScenario(containerOggettiAllaBase, a.oggettiAllaBase, false);
-  ImpostaScenario(containerOggettiAncoratiAlGiocatore, a.oggettiAncoratiAlGiocatore, true);
-  ImpostaScenario(containerOggettiPermanenti, a.oggettiPermanenti, false);
+  ImpostaScenario(containerOggettiAllaBase, a.oggettiAllaBase, false, durataTransizione);
+  ImpostaScenario(containerOggettiAncoratiAlGiocatore, a.oggettiAncoratiAlGiocatore, true, durataTransizione);
+  ImpostaScenario(containerOggettiPermanenti, a.oggettiPermanenti, false, durataTransizione);
   ImpostaOggettiVolanti();
-  ImpostaTunnel();
+  ImpostaTunnel(durataTransizione);
   // Assets no longer referenced are released with their last shared_ptr.
 }
 
@@ -83,7 +93,7 @@ void EditorLivelli::ImpostaOggettiVolanti() {
   }
 }
 
-void EditorLivelli::ImpostaTunnel() {
+void EditorLivelli::ImpostaTunnel(float durata) {
   Vector3 centro(0);
   ControllerLivello* controller = controllerLivello.Get();
   // The hands' midpoint is the climber's centre; the centre node follows it only from the climber's next frame.
@@ -97,8 +107,10 @@ void EditorLivelli::ImpostaTunnel() {
   for (size_t i = 0; i < containerOggettiTunnel.size(); ++i) {
     Transform* container = containerOggettiTunnel[i];
     if (!container) continue;
+    // The old decorations fade where they were; the slots then move to the climber.
+    if (durata > 0.0f) ImpostaScenario(container, nullptr, true, durata, true);
     container->SetPosition(centro + Vector3(0, offsets[i], 0));
-    ImpostaScenario(container, ambientazione ? ambientazione->oggettiTunnel : nullptr, true);
+    ImpostaScenario(container, ambientazione ? ambientazione->oggettiTunnel : nullptr, true, durata);
   }
   if (controller) controller->OggettiTunnelImpostati();
 }

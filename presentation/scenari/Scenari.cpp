@@ -23,9 +23,9 @@ void RegistraTutti() {
   RegistraSpooky();
   RegistraPirati();
   RegistraGhiaccio();
-  // RegistraSottacqua();
-  // RegistraMatrix();
-  // RegistraFantasy();
+  RegistraSottacqua();
+  RegistraMatrix();
+  RegistraFantasy();
   RegistraEgitto();
   RegistraCina();
   RegistraSpazio();

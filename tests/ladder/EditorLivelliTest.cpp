@@ -204,15 +204,18 @@ TEST_F(EditorLivelliTest, AnEnvironmentSetsSkyAndTintAndFillsTheSceneryContainer
   EXPECT_FLOAT_EQ(b().editor->containerOggettiTunnel[2]->Position().y - b().editor->containerOggettiTunnel[0]->Position().y,
                   200.0f);
 
-  // Applying again replaces the scenery; with a transition the colours move over time.
+  // Applying again replaces the scenery; with a transition the colours move
+  // over time and the old set fades out beside the new one until it ends.
   asset->oggettiTunnel = scenario;
   asset->coloreCielo.coloreInAlto = Color(1, 1, 1);
   b().editor->ImpostaAmbientazione(1.0f);
   Engine::FlushDestroyed();
-  EXPECT_EQ(b().editor->containerOggettiAllaBase->ChildCount(), 1);
+  EXPECT_EQ(b().editor->containerOggettiAllaBase->ChildCount(), 2);
   for (Transform* t : b().editor->containerOggettiTunnel) EXPECT_EQ(t->ChildCount(), 1);
   EXPECT_EQ(cielo->GetColor("ColoreInAlto"), Color(0, 0, 1));
   Secondi(1.2);
+  Engine::FlushDestroyed();
+  EXPECT_EQ(b().editor->containerOggettiAllaBase->ChildCount(), 1);
   EXPECT_EQ(cielo->GetColor("ColoreInAlto"), Color(1, 1, 1));
 }
 

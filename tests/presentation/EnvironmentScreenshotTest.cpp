@@ -24,6 +24,7 @@
 
 #include <algorithm>
 #include <array>
+#include <initializer_list>
 #include <cstdlib>
 
 namespace vc {
@@ -59,6 +60,7 @@ class EnvironmentScreenshotTest : public test::ScenaFotoFixture {
     }
 
     auto* editor = GameObject::Create("EditorLivelli")->AddComponent<EditorLivelli>();
+    editor_ = editor;
     auto contenitore = [](const char* nome, const Vector3& p) {
       GameObject* go = GameObject::Create(nome);
       go->GetTransform()->SetPosition(p);
@@ -105,17 +107,24 @@ class EnvironmentScreenshotTest : public test::ScenaFotoFixture {
     return static_cast<int>((std::abs(a.r - b.r) + std::abs(a.g - b.g) + std::abs(a.b - b.b)) * 255.0f + 0.5f);
   }
 
-  static bool SalvaCoppia(const std::string& nome, const test::Foto& a, const test::Foto& b) {
+  static bool SalvaCoppia(const std::string& nome, const test::Foto& a, const test::Foto& b) { return SalvaFila(nome, {&a, &b}); }
+
+  // Pictures of one size side by side in one file.
+  static bool SalvaFila(const std::string& nome, std::initializer_list<const test::Foto*> foto) {
     test::Foto f;
-    f.w = a.w + b.w;
-    f.h = a.h;
+    f.h = (*foto.begin())->h;
+    for (const test::Foto* p : foto) f.w += p->w;
     f.px.resize(static_cast<size_t>(f.w) * f.h * 4);
-    for (int r = 0; r < f.h; ++r) {
-      std::copy_n(&a.px[static_cast<size_t>(r) * a.w * 4], a.w * 4, &f.px[static_cast<size_t>(r) * f.w * 4]);
-      std::copy_n(&b.px[static_cast<size_t>(r) * b.w * 4], b.w * 4, &f.px[(static_cast<size_t>(r) * f.w + a.w) * 4]);
+    int x = 0;
+    for (const test::Foto* p : foto) {
+      for (int r = 0; r < f.h; ++r)
+        std::copy_n(&p->px[static_cast<size_t>(r) * p->w * 4], p->w * 4, &f.px[(static_cast<size_t>(r) * f.w + x) * 4]);
+      x += p->w;
     }
     return Salva(nome, f);
   }
+
+  EditorLivelli* editor_ = nullptr;  // the builder of the last picture's scene
 };
 
 TEST_F(EnvironmentScreenshotTest, EachEnvironmentHasItsOwnSkyAndScenery) {
@@ -154,6 +163,33 @@ TEST_F(EnvironmentScreenshotTest, EachEnvironmentHasItsOwnSkyAndScenery) {
       EXPECT_GT(Diversi(viste[i].base, viste[j].base, 0, kH / 2), areaMeta / 3) << coppia << " base";
       EXPECT_GT(Diversi(viste[i].alto, viste[j].alto, 0, kH), kW * kH / 3) << coppia << " climb";
     }
+}
+
+// The Arcade change from one environment to the next, seen from the climb:
+// half-way the sky is between the two gradients and both sceneries show,
+// at the end the picture is the new environment's.
+TEST_F(EnvironmentScreenshotTest, TheArcadeCrossFadeBlendsOneEnvironmentIntoTheNext) {
+  const Ambientazione da = Ambientazione::Sottacqua, a = Ambientazione::Matrix;
+  const auto assetDa = CaricaAssetAmbientazioneDaRisorse(da), assetA = CaricaAssetAmbientazioneDaRisorse(a);
+  ASSERT_TRUE(assetDa && assetA);
+  const test::Foto prima = Disegna(da, kAlto);
+  ASSERT_EQ(prima.w, kW);
+  editor_->CambiaAmbientazione(a, 1.0f);
+  const test::Foto meta = Scatta(30);  // half a second of a one-second fade
+  const test::Foto dopo = Scatta(45);
+  EXPECT_TRUE(SalvaFila("dissolvenza_" + NomeAmbientazione(da) + "_" + NomeAmbientazione(a) + ".png", {&prima, &meta, &dopo}));
+
+  const int fascia = kH / 40;
+  auto cimaAttesa = [](const AssetAmbientazione& x) {
+    return Color::Lerp(x.coloreCielo.coloreInBasso, x.coloreCielo.coloreInAlto, 1.0f - 0.5f / 40.0f);
+  };
+  const Color cimaMeta = Mediana(meta, kH - fascia, kH);
+  EXPECT_GT(Distanza(cimaMeta, cimaAttesa(*assetDa)), 24);
+  EXPECT_GT(Distanza(cimaMeta, cimaAttesa(*assetA)), 24);
+  EXPECT_LT(Distanza(Mediana(dopo, kH - fascia, kH), cimaAttesa(*assetA)), 24);
+  // Half-way the picture is neither the old one nor the new one.
+  EXPECT_GT(Diversi(meta, prima, 0, kH), kW * kH / 4);
+  EXPECT_GT(Diversi(meta, dopo, 0, kH), kW * kH / 4);
 }
 
 }  // namespace
