@@ -1,5 +1,6 @@
 #include "play/DitoTutorial.h"
 
+#include "engine/GameObject.h"
 #include "engine/Time.h"
 #include "engine/Transform.h"
 #include "render/Animator.h"
@@ -28,6 +29,13 @@ void Alpha(Image* image, float a) {
   Color c = image->GetColor();
   c.a = a;
   image->SetColor(c);
+}
+
+// A sign drawn in parts (the "no" ring and its bar): the whole sign fades together.
+void AlphaSegno(Image* image, float a) {
+  if (!image) return;
+  Alpha(image, a);
+  for (Transform* parte : image->GetTransform()->Children()) Alpha(parte->GetGameObject()->GetComponent<Image>(), a);
 }
 
 }  // namespace
@@ -62,7 +70,7 @@ void DitoTutorial::Tocco(float fase, float x) {
 }
 
 void DitoTutorial::Posa(float fase) {
-  Alpha(divieto, 0.0f);
+  AlphaSegno(divieto, 0.0f);
   switch (gesto_) {
     case TipoAnimazioneDitoTutorial::Tap:
       Tocco(fase, 0.0f);
@@ -92,7 +100,7 @@ void DitoTutorial::Posa(float fase) {
       dito->SetAnchoredPosition(Vector2(8.0f * onde, 26.0f + 6.0f * std::sin(fase * 12.566371f)));
       dito->GetTransform()->SetLocalScale(Vector3(1.0f));
       Alpha(onda, 0.0f);
-      Alpha(divieto, 0.65f + 0.35f * std::fabs(onde));
+      AlphaSegno(divieto, 0.65f + 0.35f * std::fabs(onde));
       if (divieto) {
         const float s = 1.0f + 0.08f * std::fabs(onde);
         divieto->GetTransform()->SetLocalScale(Vector3(s, s, 1.0f));

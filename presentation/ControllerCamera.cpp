@@ -47,7 +47,8 @@ float ControllerCamera::InclinazioneMani() const {
 }
 
 void ControllerCamera::Inizializza() {
-  offsetIniziale = CentroMani() - GetTransform()->Position();
+  // During the opening pan the rig is lifted: the offset is the one it had before the lift.
+  offsetIniziale = CentroMani() - (isInPanoramica ? posizionePrimaDellaPanoramica_ : GetTransform()->Position());
   inizializzata = true;
 }
 
@@ -112,6 +113,7 @@ void ControllerCamera::Panoramica(float coordinataIniziale, float tempo, CurvaPt
   if (!curvaAnimazione) curvaAnimazione = curvaAnimazioneDefaultPanoramica;
   if (!curvaAnimazione) curvaAnimazione = CurvaAnimazione::Smooth();
   Transform* t = GetTransform();
+  posizionePrimaDellaPanoramica_ = t->Position();
   Vector3 p = t->Position();
   p.y = coordinataIniziale;
   t->SetPosition(p);

@@ -106,6 +106,8 @@ class ControllerCamera : public Component {
                             std::function<void()> callback);
   void Segui(float dt);
   bool HasMani() const;
+
+  Vector3 posizionePrimaDellaPanoramica_{0.0f};  // the rig's position before a pan lifted it
 };
 
 }  // namespace vc

@@ -61,7 +61,9 @@ Text* Scritta(const char* nome, Transform* padre, Vector2 posizione, Vector2 dim
   t->SetFontSize(corpo);
   t->SetFontStyle(FontStyle::Bold);
   t->SetAlignment(TextAnchor::MiddleCenter);
+  // One short line each: it must never be cut away, even when a big font's line is taller than the box.
   t->SetHorizontalOverflow(HorizontalWrapMode::Overflow);
+  t->SetVerticalOverflow(VerticalWrapMode::Overflow);
   t->SetColor(colore);
   if (bordo > 0) t->SetOutline(kInchiostro, bordo);
   t->SetRaycastTarget(false);

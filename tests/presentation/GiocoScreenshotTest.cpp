@@ -1,0 +1,231 @@
+// The assembled "Gioco" scene in a real 720×1280 window, played with taps:
+// the combo counter must show its number (a drawn number where the hidden
+// group shows none, and a three-digit number far wider than a one-digit one),
+// a level's tutorial event puts its card on screen, a plain level is won by
+// tapping, a frame of a 400-rung ladder stays within 40 draw calls, and
+// the moments a player sees (start, tutorial card, climb, idle home button,
+// combo, death, victory and the result card) are saved as
+// artifacts/presentation/gioco-*.png.
+#include "engine/GameObject.h"
+#include "engine/SceneManager.h"
+#include "engine/Time.h"
+#include "framework/Tocco.h"
+#include "framework/Transizione.h"
+#include "ladder/Giocatore.h"
+#include "ladder/Livello.h"
+#include "play/ControllerLivello.h"
+#include "play/Tutorial.h"
+#include "presentation/Interfaccia.h"
+#include "render/Renderer.h"
+#include "render/ui/Canvas.h"
+#include "render/ui/RectTransform.h"
+#include "render/ui/Text.h"
+#include "scenes/ScenaGioco.h"
+#include "tests/presentation/ScenaFotoFixture.h"
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <iterator>
+#include <vector>
+
+namespace vc {
+namespace {
+
+struct Riquadro {
+  int x0, y0, x1, y1;  // pixels from the bottom-left, end excluded
+};
+
+class GiocoScreenshotTest : public test::ScenaFotoFixture {
+ protected:
+  void SetUp() override {
+    test::ScenaFotoFixture::SetUp();
+    if (IsSkipped()) return;
+    ScenaGioco::Registra();
+  }
+  void TearDown() override {
+    ScenaGioco::SetLivello(nullptr);
+    test::ScenaFotoFixture::TearDown();
+  }
+
+  void Gioca(int lunghezza, std::vector<EventoLivello> eventiPiolo = {}) {
+    auto l = std::make_shared<Livello>(std::vector<DatiPiolo>(lunghezza, DatiPiolo(TipoPiolo::Normale)));
+    l->eventiPiolo = std::move(eventiPiolo);
+    Gioca(std::move(l));
+  }
+  void Gioca(std::shared_ptr<Livello> l) {
+    ScenaGioco::SetLivello(std::move(l));
+    ASSERT_TRUE(SceneManager::Load(ScenaGioco::nome));
+    Scatta(30);
+    giocatore = GameObject::FindObjectOfType<Giocatore>();
+    livello = GameObject::FindObjectOfType<ControllerLivello>();
+    ASSERT_TRUE(giocatore && livello && livello->interfaccia.Get());
+    hud = livello->interfaccia.Get();
+  }
+  void Tap(double attesa = 0.3) {
+    Tocco t;
+    t.posizioneScreen = Vector3(0.5f, 0.5f, 0);
+    giocatore->OnTap(t);
+    Scatta(static_cast<int>(attesa * 60));
+  }
+  // The current moment drawn once more without advancing any clock.
+  static test::Foto Ridisegna() {
+    Engine::Frame(0.0);
+    test::Foto f;
+    EXPECT_TRUE(Renderer::ReadPixels(f.px, f.w, f.h));
+    return f;
+  }
+  // The number's box on screen.
+  Riquadro BoxNumero() const {
+    Canvas::UpdateAllLayouts();
+    Vector3 c[4];
+    RectTransform::Of(hud->scrittaCombo->GetGameObject())->GetWorldCorners(c);
+    return {std::max(0, static_cast<int>(c[0].x)), std::max(0, static_cast<int>(c[0].y)),
+            std::min(kW, static_cast<int>(c[2].x)), std::min(kH, static_cast<int>(c[2].y))};
+  }
+  // Columns of the box holding at least three pixels that differ from the reference.
+  static int LarghezzaDisegno(const test::Foto& f, const test::Foto& riferimento, const Riquadro& r) {
+    int primo = -1, ultimo = -1;
+    for (int x = r.x0; x < r.x1; ++x) {
+      int diversi = 0;
+      for (int y = r.y0; y < r.y1; ++y) {
+        const Color a = f.At(x, y), b = riferimento.At(x, y);
+        diversi += std::abs(a.r - b.r) + std::abs(a.g - b.g) + std::abs(a.b - b.b) > 0.3f;
+      }
+      if (diversi >= 3) {
+        if (primo < 0) primo = x;
+        ultimo = x;
+      }
+    }
+    return primo < 0 ? 0 : ultimo - primo + 1;
+  }
+  // Pixels of the box within a few levels of `colore`.
+  static int DelColore(const test::Foto& f, const Riquadro& r, const Color& colore) {
+    int n = 0;
+    for (int y = r.y0; y < r.y1; ++y)
+      for (int x = r.x0; x < r.x1; ++x) {
+        const Color c = f.At(x, y);
+        n += std::abs(c.r - colore.r) + std::abs(c.g - colore.g) + std::abs(c.b - colore.b) < 0.06f;
+      }
+    return n;
+  }
+  static int Bianchi(const test::Foto& f, const Riquadro& r) {
+    int n = 0;
+    for (int y = r.y0; y < r.y1; ++y)
+      for (int x = r.x0; x < r.x1; ++x) {
+        const Color c = f.At(x, y);
+        n += std::min({c.r, c.g, c.b}) > 0.92f;
+      }
+    return n;
+  }
+
+  Giocatore* giocatore = nullptr;
+  ControllerLivello* livello = nullptr;
+  Interfaccia* hud = nullptr;
+};
+
+TEST_F(GiocoScreenshotTest, TheComboCounterShowsItsNumber) {
+  Gioca(40);
+  EXPECT_TRUE(Salva("gioco-inizio.png", Scatta()));
+  for (int i = 0; i < 6; ++i) Tap(0.25);
+  ASSERT_GE(giocatore->combo, 3);
+  ASSERT_TRUE(hud->gruppoCombo->GetGameObject()->ActiveSelf());
+  giocatore->timerComboBloccato = true;  // the combo stays up while the pictures are taken
+  Scatta(40);                            // the last step's punch and its sparks are over
+  const test::Foto combo = Scatta();
+  EXPECT_TRUE(Salva("gioco-combo.png", combo));
+  EXPECT_EQ(hud->scrittaCombo->GetText(), std::to_string(giocatore->combo));
+
+  const Riquadro box = BoxNumero();
+  ASSERT_GT(box.x1 - box.x0, 100);
+  ASSERT_GT(box.y1 - box.y0, 60);
+  // The same moment drawn again with other numbers and without the group: only the HUD differs
+  // (the shaking camera, the drifting scenery and the sparks stand still while no time passes).
+  const test::Foto numero = Ridisegna();
+  hud->ScriviCombo(1);
+  const test::Foto uno = Ridisegna();
+  hud->ScriviCombo(888);
+  const test::Foto tre = Ridisegna();
+  EXPECT_TRUE(Salva("gioco-combo-888.png", tre));
+  hud->gruppoCombo->GetGameObject()->SetActive(false);
+  const test::Foto vuoto = Ridisegna();
+
+  // The number is white: the box holds many white pixels with the group up, far fewer without it.
+  EXPECT_GT(Bianchi(numero, box), 3 * Bianchi(vuoto, box) + 400);
+  const int largoUno = LarghezzaDisegno(uno, vuoto, box), largoTre = LarghezzaDisegno(tre, vuoto, box);
+  EXPECT_GT(largoUno, 15);
+  EXPECT_GT(largoTre, 2 * largoUno);
+}
+
+TEST_F(GiocoScreenshotTest, TheMomentsOfARunAsAPlayerSeesThem) {
+  // The tutorial card comes from the level itself: an event on its third rung.
+  Gioca(12, {EventoLivello{3, "TutorialTapToClimb"}});
+  const Riquadro scheda{180, 760, 540, 1000};  // the middle of the card, in the upper half of the screen
+  const Color carta(0.99f, 0.97f, 0.93f, 1.0f);
+  const test::Foto prima = Scatta();
+  EXPECT_TRUE(Salva("gioco-inizio.png", prima));
+  Tap(0.4);
+  EXPECT_FALSE(livello->isTutorialAttivo);
+  Tap(0.4);  // the hands' midpoint reaches the third rung
+  ASSERT_TRUE(livello->isTutorialAttivo);
+  Tutorial* card = livello->tutorial.Get();
+  ASSERT_TRUE(card && card->GetGameObject()->ActiveInHierarchy());
+  Scatta(40);
+  const test::Foto tutorial = Scatta();
+  EXPECT_TRUE(Salva("gioco-tutorial.png", tutorial));
+  const int area = (scheda.x1 - scheda.x0) * (scheda.y1 - scheda.y0);
+  EXPECT_LT(DelColore(prima, scheda, carta), area / 50);  // sky and ladder: no card paper
+  EXPECT_GT(DelColore(tutorial, scheda, carta), area / 3);  // the card's paper fills the middle
+  Scatta(30);  // past the second a card stays up whatever the player does
+  Tap(0.6);    // the card asks for a tap: it closes and the climb goes on
+  EXPECT_FALSE(livello->isTutorialAttivo);
+  for (int i = 0; i < 2; ++i) Tap(0.4);
+  EXPECT_TRUE(Salva("gioco-salita.png", Scatta()));
+  Scatta(200);  // idle: the home button comes in
+  EXPECT_TRUE(hud->gruppoInAlto->ActiveSelf());
+  EXPECT_TRUE(Salva("gioco-home.png", Scatta()));
+
+  // Plain taps win a plain level: the hand that grips the top rung wins, and a second later the level.
+  for (int i = 0; i < 16 && !giocatore->vinto; ++i) Tap(0.4);
+  ASSERT_TRUE(giocatore->vinto);
+  EXPECT_FALSE(giocatore->isMorto);
+  Scatta(70);
+  EXPECT_TRUE(livello->vinto);
+  EXPECT_FALSE(hud->gruppoInAlto->ActiveSelf());  // the victory hides the top group
+  EXPECT_TRUE(Salva("gioco-vittoria.png", Scatta(30)));
+  Scatta(150);
+  EXPECT_TRUE(hud->bloccoPostGioco->ActiveSelf());
+  EXPECT_FALSE(hud->bloccoGioco->ActiveSelf());
+  EXPECT_TRUE(Salva("gioco-risultato.png", Scatta()));
+
+  Gioca(30);
+  for (int i = 0; i < 3; ++i) Tap(0.4);
+  giocatore->Muori(TipoMorte::Caduta);
+  Scatta(50);
+  EXPECT_TRUE(hud->faderMorte->GetGameObject()->ActiveSelf());
+  EXPECT_TRUE(Salva("gioco-morte.png", Scatta()));
+}
+
+// Every rung kind, first ten plain rungs so the climb starts on safe ground.
+std::shared_ptr<Livello> LivelloMisto(int lunghezza) {
+  const TipoPiolo tipi[] = {TipoPiolo::Normale,   TipoPiolo::Mezzo,     TipoPiolo::Elettrico,     TipoPiolo::Spezzato,
+                            TipoPiolo::Incandescente, TipoPiolo::Mobile, TipoPiolo::Ghiacciato, TipoPiolo::Salterino,
+                            TipoPiolo::Razzo,     TipoPiolo::Ghost,     TipoPiolo::Magnetico,     TipoPiolo::Teletrasporto,
+                            TipoPiolo::Invertito, TipoPiolo::Spinato};
+  std::vector<DatiPiolo> mappa(static_cast<size_t>(lunghezza), DatiPiolo(TipoPiolo::Normale));
+  for (size_t i = 10; i < mappa.size(); ++i) mappa[i] = DatiPiolo(tipi[i % std::size(tipi)]);
+  return std::make_shared<Livello>(std::move(mappa));
+}
+
+TEST_F(GiocoScreenshotTest, AFourHundredRungLadderStaysWithinTheDrawCallBudget) {
+  Gioca(LivelloMisto(400));
+  for (int i = 0; i < 4; ++i) Tap(0.25);  // the combo group up: the whole HUD is drawn
+  ASSERT_TRUE(hud->gruppoCombo->GetGameObject()->ActiveSelf());
+  const test::Foto foto = Scatta(5);
+  EXPECT_GT(Renderer::DrawCalls(), 5);  // the frame did draw
+  EXPECT_LE(Renderer::DrawCalls(), 40);
+  EXPECT_TRUE(Salva("gioco-400-pioli.png", foto));
+}
+
+}  // namespace
+}  // namespace vc
