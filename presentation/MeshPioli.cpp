@@ -111,7 +111,8 @@ std::shared_ptr<Mesh> MeshPioli::Mezzo() {
 
 std::shared_ptr<Mesh> MeshPioli::Elettrico() {
   return Memo("PioloElettrico", [](Composizione& c) {
-    BarraX(c, -kMezza, kMezza, kR, C::Rgb(52, 58, 78));
+    // Slate rather than black: a switched-off bar must still show on a night sky.
+    BarraX(c, -kMezza, kMezza, kR, C::Rgb(84, 98, 136));
     const C rame = C::Rgb(230, 128, 40);
     for (float x : {-18.0f, -6.5f, 6.5f, 18.0f}) {
       for (float d : {-0.8f, 0.0f, 0.8f}) AnelloX(c, x + d, kR * 1.2f, 0.34f, rame);
@@ -284,13 +285,16 @@ std::shared_ptr<Mesh> MeshPioli::Tachimetro() {
 
 std::shared_ptr<Mesh> MeshPioli::GhostPezzo(float l) {
   return Memo("GhostPezzo" + std::to_string(static_cast<int>(l)), [l](Composizione& c) {
-    const C lenzuolo = C::Rgb(236, 232, 255);
+    const C lenzuolo = C::Rgb(236, 232, 255), orlo = C::Rgb(104, 70, 204);
     BarraX(c, -l * 0.5f, l * 0.5f, kR * 1.3f, lenzuolo);
-    // The sheet's wavy hem below, and a face in the middle.
+    // A violet shadow just behind and below the sheet outlines it.
+    BarraX(c, -l * 0.5f - 0.4f, l * 0.5f + 0.4f, kR * 1.45f, orlo, -0.7f, 0.6f);
+    // The sheet's wavy hem below, and a face in the middle. The hem is violet:
+    // white alone melts into a pale sky, the two tones read on any.
     const int n = static_cast<int>(l / 3.2f);
     for (int i = 0; i < n; ++i) {
       const float x = -l * 0.5f + 1.8f + (l - 3.6f) * static_cast<float>(i) / static_cast<float>(std::max(n - 1, 1));
-      c.Aggiungi(Forme::Sfera(), Vector3(x, -1.7f, 0), lenzuolo, Vector3(0), Vector3(2.3f, 2.0f + 0.7f * static_cast<float>(i % 2), 2.0f));
+      c.Aggiungi(Forme::Sfera(), Vector3(x, -1.7f, 0), orlo, Vector3(0), Vector3(2.3f, 2.0f + 0.7f * static_cast<float>(i % 2), 2.0f));
     }
     for (float s : {-1.0f, 1.0f})
       c.Aggiungi(Forme::Sfera(), Vector3(s * 1.1f, 0.3f, -1.45f), C::Rgb(40, 36, 80), Vector3(0), Vector3(0.9f, 1.3f, 0.4f));
@@ -344,7 +348,7 @@ std::shared_ptr<Mesh> MeshPioli::Invertito() {
   return Memo("PioloInvertito", [](Composizione& c) {
     BarraX(c, -kMezza, kMezza, kR, C::Rgb(246, 200, 44));
     for (int i = -4; i <= 4; ++i)
-      if (i != 0) Scatola(c, Vector3(4.6f * static_cast<float>(i), 0, -1.05f), Vector3(0.6f, 2.5f, 0.3f), kNero, 30);
+      if (i != 0) Scatola(c, Vector3(4.6f * static_cast<float>(i), 0, -1.05f), Vector3(2.4f, 2.6f, 0.3f), kNero, 30);
     // Two arrows, one each way: the hands change places.
     const C freccia = C::Rgb(240, 84, 36);
     for (float s : {-1.0f, 1.0f}) {
@@ -371,7 +375,7 @@ std::shared_ptr<Mesh> MeshPioli::Ingranaggio() {
 
 std::shared_ptr<Mesh> MeshPioli::Spinato() {
   return Memo("PioloSpinato", [](Composizione& c) {
-    BarraX(c, -kMezza, kMezza, kR, C::Rgb(84, 86, 100));
+    BarraX(c, -kMezza, kMezza, kR, C::Rgb(116, 120, 140));
     for (float x : {-22.5f, 22.5f}) CilindroX(c, x, 2.1f, 1.6f, C::Rgb(50, 52, 62));
     CilindroX(c, 0, 1.7f, 1.0f, C::Rgb(50, 52, 62));
   });
