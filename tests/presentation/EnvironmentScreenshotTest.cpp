@@ -139,7 +139,13 @@ TEST_F(EnvironmentScreenshotTest, EachEnvironmentHasItsOwnSkyAndScenery) {
     const auto a = static_cast<Ambientazione>(i);
     const auto asset = CaricaAssetAmbientazioneDaRisorse(a);
     ASSERT_TRUE(asset) << NomeAmbientazione(a);
-    Vista v{a, Disegna(a, 0.0f), Disegna(a, kAlto), {}};
+    Vista v{a, Disegna(a, 0.0f), {}, {}};
+    const int chiamateBase = Renderer::DrawCalls();
+    v.alto = Disegna(a, kAlto);
+    // Scenery is merged per object: all of an environment with 45 rungs stays
+    // a handful of draws, leaving the frame's budget to the ladder and the HUD.
+    EXPECT_LE(chiamateBase, 20) << NomeAmbientazione(a) << " draw calls at the base";
+    EXPECT_LE(Renderer::DrawCalls(), 20) << NomeAmbientazione(a) << " draw calls on the climb";
     ASSERT_EQ(v.base.w, kW);
     ASSERT_EQ(v.alto.w, kW);
     const std::string nome = NomeAmbientazione(a);
