@@ -50,9 +50,8 @@ struct HeadlessOptions {
 std::optional<std::string> RaceDay(const std::string& text) {
   for (int d = 0; d < 7; ++d) {
     const std::string name = NomeGiornoDellaSettimana(static_cast<GiornoDellaSettimana>(d));
-    if (name.size() == text.size() &&
-        std::equal(name.begin(), name.end(), text.begin(), [](char a, char b) { return std::tolower(a) == std::tolower(b); }))
-      return name;
+    auto same = [](unsigned char a, unsigned char b) { return std::tolower(a) == std::tolower(b); };
+    if (name.size() == text.size() && std::equal(name.begin(), name.end(), text.begin(), same)) return name;
   }
   return std::nullopt;
 }
@@ -164,6 +163,8 @@ int RunHeadless(const Args& args) {
   ScenaGioco::SetModalita(o.mode);
   // A race without a level plays the weekday's race level, as the game does.
   if (o.mode == Modalita::Race && o.level.empty()) o.level = NomeGiornoDellaSettimana(Oggi());
+  // The bot's report names the level it played: the scene's own default, the first story level.
+  if (o.bot && o.mode == Modalita::Story && o.level.empty() && o.scene.empty()) o.level = "1";
   std::shared_ptr<Livello> livello;
   if (!o.level.empty()) {
     // A level that cannot be read is logged and the scene plays an empty ladder.
