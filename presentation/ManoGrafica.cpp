@@ -24,7 +24,9 @@ constexpr std::string_view kTrigger[] = {"Salta",          "SetIdle",        "Se
                                          "SetShare",       "SetBoss_Idle",   "SetBoss_Snap",
                                          "SetBoss_Spara",  "SetBoss_Entra",  "SetBoss_Muori"};
 
-// Where the watch sits on a dressed hand: the back of the wrist, hand units.
+// Where the watch sits on a dressed hand, hand units: on the wrist, on the
+// side the camera sees (the back of the wrist; the inside of a hand seen from
+// its palm, whose model is mirrored front to back).
 constexpr Vector3 kPosizioneOrologio{0, -1.1f, -1.2f};
 
 void Nascondi(GameObject* go) {
@@ -91,12 +93,6 @@ void ManoGrafica::Inizializza(Skin nuovaSkin) {
 
   std::shared_ptr<DatiSkin> dati = Risorse::PrendiDatiSkin(skin);
   scalaOrologio_ = dati ? dati->scalaOrologio : 1.0f;
-  if (orologio) {
-    // The watch rides on the wrist of the dressed hand, through every pose.
-    Transform* t = orologio->GetTransform();
-    t->SetParent(copia->GetTransform(), false);
-    t->SetLocalPositionAndRotation(kPosizioneOrologio, Quaternion(1, 0, 0, 0));
-  }
 
   pose_.SetRaggioPiolo(raggioPresa);
   if (animator) {
@@ -116,7 +112,21 @@ void ManoGrafica::AggiornaPosa(Animator& animatore, float dt) {
 }
 
 void ManoGrafica::ApplicaPosa() {
-  if (mesh) PoseMano::Applica(pose_.Posa(), mesh->GetTransform(), *mesh);
+  if (!mesh) return;
+  PoseMano::Applica(pose_.Posa(), mesh->GetTransform(), *mesh);
+  PosizionaOrologio();
+}
+
+void ManoGrafica::PosizionaOrologio() {
+  // The watch follows the wrist through every pose but is not a child of the
+  // mirrored model: its face must never read backwards.
+  if (!orologio || !mesh) return;
+  Transform* polso = mesh->GetTransform();
+  Transform* t = orologio->GetTransform();
+  if (t->Parent() != GetTransform()) t->SetParent(GetTransform(), false);
+  const Vector3 punto(polso->LocalToWorldMatrix() * Vector4(kPosizioneOrologio * Vector3(1, 1, palmoVersoTelecamera ? -1.0f : 1.0f), 1));
+  t->SetPosition(punto);
+  t->SetLocalRotation(Quaternion(1, 0, 0, 0));  // the face stays turned to the camera
 }
 
 void ManoGrafica::SetStatoAnimazione(StatoAnimazione stato, bool valore) {
@@ -196,6 +206,9 @@ void ManoGrafica::SetRageMode(bool valore) {
 }
 
 void ManoGrafica::EvidenziaMano(float valore) {
+  // The shader lights the hand whose mirroring matches the value's sign; a
+  // hand seen from its palm is mirrored once more, so its sign turns too.
+  if (palmoVersoTelecamera) valore = -valore;
   if (!materialiNormali.empty() && materialiNormali[0]) materialiNormali[0]->SetFloat("ManoEvidenziata", valore);
 }
 

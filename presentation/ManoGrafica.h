@@ -89,10 +89,13 @@ class ManoGrafica : public Component {
   RoutineHandle routineDanno;
   bool isDanneggiando = false;
 
-  // Scene layout: where the skin is dressed (this object when none) and the
-  // radius of the rung the grip closes on, in hand units.
+  // Scene layout: where the skin is dressed (this object when none), the
+  // radius of the rung the grip closes on, in hand units, and whether that
+  // node mirrors the hand front to back so its palm faces the camera (a
+  // climbing hand, hanging behind the rung with its fingers hooked over it).
   Transform* nodoSkin = nullptr;
   float raggioPresa = 1.33f;
+  bool palmoVersoTelecamera = false;
 
   void Start() override;
 
@@ -129,6 +132,7 @@ class ManoGrafica : public Component {
   Routine RoutineDanno(float durata);
   void AggiornaPosa(Animator& animatore, float dt);
   void ApplicaPosa();
+  void PosizionaOrologio();
   void RipristinaDopoBruciatura();
 
   PoseMano pose_;

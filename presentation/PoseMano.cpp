@@ -137,9 +137,9 @@ PosaMano PoseMano::Presa(float raggio) {
       giunto = prossimo;
     }
   }
-  // The thumb tucks in under the bar, towards the palm side.
-  Dita(p, kPollice, 38, 22, 12);
-  p.apertura[kPollice] = -24;
+  // The thumb stands up along the palm's edge and hooks round under the bar.
+  Dita(p, kPollice, 24, 30, 22);
+  p.apertura[kPollice] = -42;
   p.apertura[4] = -4;
   p.polso = {6, 0, 0};
   p.ancora = centro;

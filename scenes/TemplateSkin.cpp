@@ -85,11 +85,11 @@ void TemplateSkin::Registra() {
   }
 }
 
-ManoGrafica* TemplateSkin::AggiungiGrafica(GameObject* mano, float scala, float raggio) {
+ManoGrafica* TemplateSkin::AggiungiGrafica(GameObject* mano, float scala, float raggio, bool dalPalmo) {
   if (!Templates::Has(Risorse::PercorsoModelloSkin(Skin::Normale))) Registra();
   Transform* t = mano->GetTransform();
   GameObject* modello = GameObject::Create("Modello", t);
-  modello->GetTransform()->SetLocalScale(Vector3(scala));
+  modello->GetTransform()->SetLocalScale({scala, scala, dalPalmo ? -scala : scala});
   GameObject* base = HandRig::Create("ManoBase", modello->GetTransform(), nullptr);
   base->SetActive(false);
 
@@ -98,6 +98,7 @@ ManoGrafica* TemplateSkin::AggiungiGrafica(GameObject* mano, float scala, float 
   grafica->nodoSkin = modello->GetTransform();
   grafica->manoBaseDaDuplicare.Reset(base);
   grafica->raggioPresa = raggio / scala;
+  grafica->palmoVersoTelecamera = dalPalmo;
   // Each hand burns on its own: its dissolve must not show on the other hand.
   grafica->materialeBruciato = MaterialeEffetto("Mano_Bruciata", Color::Rgb(44, 30, 26), 0.0f, 0.0f);
   grafica->materialeOscurato = MaterialeOscurato();

@@ -82,14 +82,20 @@ TEST_F(HandLookTest, HandsOfOneSkinShareTheirMaterials) {
   ManoGrafica* a = Mano(Skin::Punk, "A");
   ManoGrafica* b = Mano(Skin::Punk, "B");
   ManoGrafica* c = Mano(Skin::Rana, "C");
+  // A climbing hand is mirrored front to back, so the shader reads the
+  // highlight's sign the other way round: the stored value is turned.
   a->EvidenziaMano(1);
-  EXPECT_FLOAT_EQ(b->materialiNormali[0]->GetFloat("ManoEvidenziata"), 1);
+  EXPECT_FLOAT_EQ(b->materialiNormali[0]->GetFloat("ManoEvidenziata"), -1);
   EXPECT_FLOAT_EQ(c->materialiNormali[0]->GetFloat("ManoEvidenziata"), 0);
   // The highlight is on the first skin material only.
   ASSERT_GE(a->materialiNormali.size(), 2u);
   EXPECT_FLOAT_EQ(a->materialiNormali[1]->GetFloat("ManoEvidenziata"), 0);
   a->EvidenziaMano(-1);
-  EXPECT_FLOAT_EQ(b->materialiNormali[0]->GetFloat("ManoEvidenziata"), -1);
+  EXPECT_FLOAT_EQ(b->materialiNormali[0]->GetFloat("ManoEvidenziata"), 1);
+  ManoGrafica* vetrina = TemplateSkin::AggiungiGrafica(GameObject::Create("Vetrina"), 1, 1, false);
+  vetrina->Inizializza(Skin::Topolino);
+  vetrina->EvidenziaMano(1);
+  EXPECT_FLOAT_EQ(vetrina->materialiNormali[0]->GetFloat("ManoEvidenziata"), 1) << "a showcase hand is not mirrored";
 
   a->SetElettrizzato(true);
   for (const auto& m : b->materialiNormali) EXPECT_FLOAT_EQ(m->GetFloat("Elettrizzato"), 1);
@@ -226,10 +232,26 @@ TEST_F(HandLookTest, SideFollowsTheSignOfTheLocalScaleX) {
   }
 }
 
-TEST_F(HandLookTest, TheWatchRidesOnTheDressedWrist) {
-  ManoGrafica* g = Mano(Skin::Normale);
-  ASSERT_NE(g->orologio, nullptr);
-  EXPECT_EQ(g->orologio->GetTransform()->Parent(), g->mesh->GetTransform());
+TEST_F(HandLookTest, TheWatchRidesOnTheWristOnTheSideTheCameraSees) {
+  for (bool dalPalmo : {true, false}) {
+    Engine::ResetForTests();
+    TemplateSkin::Registra();
+    ManoGrafica* g = TemplateSkin::AggiungiGrafica(GameObject::Create("Mano"), TemplateSkin::scalaMano,
+                                                   TemplateSkin::raggioPiolo, dalPalmo);
+    g->Inizializza(Skin::Normale);
+    ASSERT_NE(g->orologio, nullptr);
+    // Never under the mirrored model: its face must not read backwards.
+    EXPECT_EQ(g->orologio->GetTransform()->Parent(), g->GetTransform());
+    Avanza(0.1);
+    auto distanza = [&] { return glm::length(g->orologio->GetTransform()->Position() - g->mesh->GetTransform()->Position()); };
+    const float aRiposo = distanza();
+    EXPECT_LT(g->orologio->GetTransform()->Position().z, g->mesh->GetTransform()->Position().z) << dalPalmo;
+    const Vector3 prima = g->orologio->GetTransform()->Position();
+    g->SetStatoAnimazione(StatoAnimazione::IsMorendoCaduta, true);
+    Avanza(0.5);
+    EXPECT_GT(glm::length(g->orologio->GetTransform()->Position() - prima), 0.5f) << "it follows the tumbling wrist";
+    EXPECT_NEAR(distanza(), aRiposo, 0.05f) << dalPalmo;
+  }
 }
 
 }  // namespace

@@ -1,7 +1,9 @@
-// The hand's poses on the real rig: at rest the fingers close around the rung
-// (every joint on the bar's surface, the fingertips over the top), on a climb
-// the hand opens while it travels and grips again on arrival, and every state
-// and trigger of the vocabulary moves the hand into a pose of its own.
+// The hand's poses on the real rig: at rest a climbing hand hangs behind the
+// rung and its fingers close around it (every joint on the bar's surface,
+// over the top and down the camera's side), on a climb the hand opens and
+// pulls back behind the rungs while it travels and grips again on arrival,
+// and every state and trigger of the vocabulary moves the hand into a pose
+// of its own.
 #include "engine/Engine.h"
 #include "engine/GameObject.h"
 #include "engine/Log.h"
@@ -82,15 +84,19 @@ TEST_F(HandPoseTest, AtRestTheFingersCloseAroundTheRung) {
         EXPECT_NEAR(DallaBarra(g, Giunto(g, f, j)), atteso, 0.15f * atteso)
             << "finger " << i << " joint " << j << " radius " << c.raggio << " side " << c.scalaX;
       // The finger goes over the top: its middle joint is above the bar, and
-      // the tip comes down past the bar's axis on the far side (+Z, away from the camera).
+      // the tip comes down past the bar's axis on the camera's side (-Z).
       EXPECT_GT(Giunto(g, f, 1).y, o.y + 0.25f * c.raggio) << "finger " << i << " radius " << c.raggio;
       if (c.finoAlRetro) {
-        EXPECT_GT(Punta(g, f).z, o.z) << "finger " << i << " radius " << c.raggio;
+        EXPECT_LT(Punta(g, f).z, o.z) << "finger " << i << " radius " << c.raggio;
       }
     }
     EXPECT_GT(Piega(g), 4 * 60.0f) << "the fingers are curled";
-    // The back of the hand faces the camera (-Z): the bar is behind the palm.
-    EXPECT_LT(g->mesh->Bone(1)->Position().z, o.z);
+    // The palm is behind the bar (+Z), below it, and faces the camera.
+    const Transform* palmo = g->mesh->Bone(1);
+    EXPECT_GT(palmo->Position().z, o.z);
+    EXPECT_LT(palmo->Position().y, o.y);
+    const Vector3 versoPalmo = Vector3(palmo->LocalToWorldMatrix() * Vector4(0, 0, 1, 0));
+    EXPECT_LT(versoPalmo.z, 0) << "side " << c.scalaX;
   }
 }
 
@@ -103,7 +109,7 @@ TEST_F(HandPoseTest, AClimbOpensTheHandOnTheWayAndGripsOnArrival) {
   Avanza(durata * 0.5);
   EXPECT_LT(Piega(g), presa * 0.45f) << "open while reaching";
   const Vector3 o = g->GetTransform()->Position();
-  EXPECT_LT(g->mesh->GetTransform()->Position().z, o.z - 1.0f) << "the hand swings out towards the camera";
+  EXPECT_GT(g->mesh->GetTransform()->Position().z, o.z + 1.0f) << "the hand pulls back behind the rungs";
   Avanza(durata * 0.5);
   g->SetAnimationSpeed(1);
   g->SetStatoAnimazione(StatoAnimazione::IsSalendo, false);

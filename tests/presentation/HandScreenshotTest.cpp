@@ -1,7 +1,11 @@
 // The hand's poses drawn in a real window (Xvfb + Mesa in CI), one cell per
-// pose around a bar, saved as artifacts/presentation/hand_poses.png. Seen
-// along the bar, the gripping fingers must cover its top and its far side:
-// the hand holds the rung instead of hovering in front of it.
+// pose around a bar, seen as the play camera sees a climbing hand (from in
+// front of the ladder and a little above), saved as
+// artifacts/presentation/hand_poses.png. The climbing grip must read as
+// holding the rung: seen along the bar, the fingers cover its top and come
+// down its camera side while the palm stays behind it; seen from the camera,
+// the fingertips lie on the bar's face, the palm hangs below it and the bar
+// shows on both sides of the hand.
 #include "engine/Engine.h"
 #include "engine/GameObject.h"
 #include "engine/Log.h"
@@ -28,14 +32,15 @@ namespace vc {
 namespace {
 
 constexpr int kColonne = 4;
-constexpr float kCella = 16.5f;
-constexpr float kRiga = 28.0f;  // rows are taller than wide: the forearm hangs below
+constexpr float kCella = 18.0f;
+constexpr float kRiga = 31.0f;  // rows are taller than wide: the forearm hangs below
 constexpr Color kBarra = Color::Rgb(40, 110, 235);
 
 struct Cella {
   const char* nome;
   Vector3 euler;  // the cell's turn: side views look along the bar
   std::function<void(ManoGrafica*)> imposta;
+  bool dalPalmo = true;  // a climbing hand; the shop shows the back of its hand
 };
 
 class HandScreenshotTest : public ::testing::Test {
@@ -73,7 +78,7 @@ TEST_F(HandScreenshotTest, PosesSheetAndTheGripHoldsTheBar) {
   auto* camera = occhio->AddComponent<Camera>();
   camera->SetFieldOfView(30);
   camera->SetClipPlanes(1, 1000);
-  occhio->GetTransform()->SetPosition({0, -12, -225});
+  occhio->GetTransform()->SetPosition({0, 44, -250});
   occhio->GetTransform()->LookAt({0, 0, 0});
 
   auto stato = [](StatoAnimazione s, float v = 1) { return [s, v](ManoGrafica* g) { g->SetStatoAnimazione(s, true, v); }; };
@@ -90,7 +95,7 @@ TEST_F(HandScreenshotTest, PosesSheetAndTheGripHoldsTheBar) {
       {"Caduta", davanti, stato(StatoAnimazione::IsMorendoCaduta)},
       {"Esploso", davanti, stato(StatoAnimazione::IsMorendoEsploso)},
       {"Rinascita", davanti, stato(StatoAnimazione::IsRinascendo)},
-      {"Negozio", davanti, trigger(TriggerAnimazione::IdleNegozio)},
+      {"Negozio", davanti, trigger(TriggerAnimazione::IdleNegozio), false},
       {"Share", davanti, trigger(TriggerAnimazione::Share)},
       {"Boss Idle", davanti, trigger(TriggerAnimazione::Boss_Idle)},
       {"Boss Snap", davanti, trigger(TriggerAnimazione::Boss_Snap)},
@@ -100,7 +105,7 @@ TEST_F(HandScreenshotTest, PosesSheetAndTheGripHoldsTheBar) {
   constexpr int n = static_cast<int>(std::size(celle));
   auto materialeBarra = Material::Create("Toon", "Barra");
   materialeBarra->SetMainColor(kBarra);
-  auto barra = MeshFactory::Cylinder(TemplateSkin::raggioPiolo, 14, 16);
+  auto barra = MeshFactory::Cylinder(TemplateSkin::raggioPiolo, 17, 16);
   // Seen along the bar, a short one: a long bar's near end would hide the fingers by perspective.
   auto barraCorta = MeshFactory::Cylinder(TemplateSkin::raggioPiolo, 4, 16);
   std::vector<ManoGrafica*> mani;
@@ -115,7 +120,8 @@ TEST_F(HandScreenshotTest, PosesSheetAndTheGripHoldsTheBar) {
     piolo->GetTransform()->SetLocalEulerAngles({0, 0, 90});
     piolo->AddComponent<MeshRenderer>(celle[i].euler == fianco ? barraCorta : barra, materialeBarra);
     GameObject* mano = GameObject::Create("Mano", gruppo->GetTransform());
-    ManoGrafica* g = TemplateSkin::AggiungiGrafica(mano);
+    ManoGrafica* g = TemplateSkin::AggiungiGrafica(mano, TemplateSkin::scalaMano, TemplateSkin::raggioPiolo,
+                                                   celle[i].dalPalmo);
     g->Inizializza(Skin::Normale);
     mani.push_back(g);
     gruppi.push_back(gruppo->GetTransform());
@@ -131,21 +137,30 @@ TEST_F(HandScreenshotTest, PosesSheetAndTheGripHoldsTheBar) {
   ASSERT_TRUE(Renderer::ReadPixels(px_, w_, h_));
   ASSERT_TRUE(test::FinestraTest::Salva("hand_poses.png", w_, h_, px_));
 
-  // Cell 1 looks along the bar: the bar's section is a disc, the hand's palm
-  // on the camera side (-Z of the hand), the fingers wrapping over the top.
+  // Cell 1 looks along the bar: its section is a disc, the fingers wrap
+  // over its top and down its camera side (-Z), the palm stays behind it.
   const Matrix4& lato = gruppi[1]->LocalToWorldMatrix();
   auto punto = [&](float y, float z) { return Vector3(lato * Vector4(0, y, z, 1)); };
   const float r = TemplateSkin::raggioPiolo;
+  const float dito = r + 1.0f;  // the middle of a finger wrapped round the bar
   EXPECT_TRUE(IsBarra(At(punto(0, 0)))) << "the bar's end is in view";
-  for (auto [y, z, dove] : {std::tuple{r + 0.8f, 0.0f, "over the top"}, {r * 0.7f + 0.55f, r * 0.7f + 0.55f, "on the far upper side"},
-                            {r * 0.6f, -(r * 0.75f + 0.35f), "on the near side"}}) {
+  for (auto [y, z, dove] : {std::tuple{dito, 0.0f, "fingers over the top"},
+                            {dito * 0.7f, -dito * 0.7f, "fingers on the camera's upper side"},
+                            {-r * 2.5f, r + 1.6f, "the palm behind and below"}}) {
     const Color c = At(punto(y, z));
-    EXPECT_FALSE(IsBarra(c)) << "fingers " << dove;
-    EXPECT_TRUE(c.r > 0.45f && c.r > c.b + 0.04f) << "skin " << dove << ": " << c.r << " " << c.g << " " << c.b;
+    EXPECT_FALSE(IsBarra(c)) << dove;
+    EXPECT_TRUE(c.r > 0.45f && c.r > c.b + 0.04f) << "skin: " << dove << ": " << c.r << " " << c.g << " " << c.b;
   }
-  // Seen from the camera, the bar shows on both sides of the gripping hand.
+  // Seen from the camera the fingertips lie on the bar's face, the palm hangs
+  // below it, and the bar shows on both sides of the hand.
   const Matrix4& fronte = gruppi[0]->LocalToWorldMatrix();
-  for (float x : {-6.2f, 6.2f}) EXPECT_TRUE(IsBarra(At(Vector3(fronte * Vector4(x, 0, 0, 1)))));
+  auto davantiA = [&](float x, float y, float z) { return At(Vector3(fronte * Vector4(x, y, z, 1))); };
+  for (float x : {-1.2f, 1.1f}) {
+    const Color c = davantiA(x, 0, -r - 0.4f);
+    EXPECT_FALSE(IsBarra(c)) << "a fingertip on the bar at x " << x;
+  }
+  EXPECT_FALSE(IsBarra(davantiA(0, -4, 1))) << "the palm below the bar";
+  for (float x : {-7.6f, 7.6f}) EXPECT_TRUE(IsBarra(davantiA(x, 0, 0))) << "the bar beside the hand at x " << x;
 }
 
 }  // namespace

@@ -146,7 +146,7 @@ TEST_F(SkinScreenshotTest, EverySkinReadsOnItsOwnInTheContactSheet) {
     const Skin skin = static_cast<Skin>(i);
     GameObject* mano = GameObject::Create("Mano_" + std::string(NomeSkin(skin)));
     mano->GetTransform()->SetPosition(Centro(i) + Vector3(0, 0.6f, 0));
-    ManoGrafica* g = TemplateSkin::AggiungiGrafica(mano, 0.78f);
+    ManoGrafica* g = TemplateSkin::AggiungiGrafica(mano, 0.78f, TemplateSkin::raggioPiolo, false);
     g->Inizializza(skin);
     ASSERT_TRUE(g->IsVestita()) << NomeSkin(skin);
     g->SetTriggerAnimazione(TriggerAnimazione::IdleNegozio);
