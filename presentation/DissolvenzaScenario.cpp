@@ -79,8 +79,9 @@ void DissolvenzaScenario::Inizia() {
       auto it = std::find_if(copie_.begin(), copie_.end(), [&](const Copia& c) { return c.originale == m; });
       if (it == copie_.end()) {
         auto t = m->Clone();
-        t->SetBlend(BlendMode::Alpha);
-        t->SetRenderQueue(std::max(t->RenderQueue(), kQueueTransparent));
+        // Glows and particles already blend their own way; only opaque materials need it.
+        if (t->Blend() == BlendMode::Opaque) t->SetBlend(BlendMode::Alpha);
+        if (!t->IsTransparent()) t->SetRenderQueue(kQueueTransparent);
         copie_.push_back({m, std::move(t)});
         it = copie_.end() - 1;
       }
