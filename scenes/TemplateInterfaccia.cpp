@@ -14,6 +14,7 @@
 #include "render/ui/RectTransform.h"
 #include "render/ui/SafeArea.h"
 #include "render/ui/Text.h"
+#include "services/Traduzione_UI.h"
 
 namespace vc {
 
@@ -180,9 +181,11 @@ void CostruisciCombo(Interfaccia* hud, Transform* sicura) {
 
   hud->scrittaCombo = Scritta("Numero", contenuto, {0, 80}, {600, 240}, "0", 230, kBianco, 0.08f);
   Text* label = Scritta("LabelCombo", contenuto, {0, -78}, {600, 90}, "COMBO", 74, kOro);
+  Traduzione_UI::Aggiungi(label->GetGameObject(), "Testi/Interfaccia/Combo");
   hud->labelCombo = label->GetTransform();
   hud->labelComboTransizione = Pop(label->GetGameObject());
   Text* rage = Scritta("LabelRage", contenuto, {0, -78}, {600, 110}, "RAGE!", 100, kRage);
+  Traduzione_UI::Aggiungi(rage->GetGameObject(), "Testi/Interfaccia/Rage");
   rage->GetGameObject()->SetActive(false);
   hud->labelRage = rage->GetTransform();
   Pop(rage->GetGameObject(), 0.3f);

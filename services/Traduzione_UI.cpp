@@ -37,6 +37,13 @@ void Traduzione_UI::Traduci() {
 
 void Traduzione_UI::CambiaValoreDebug() { lingua = debug ? SystemLanguage::English : Application::GetSystemLanguage(); }
 
+Traduzione_UI* Traduzione_UI::Aggiungi(GameObject* oggetto, std::string_view percorso) {
+  if (!oggetto) return nullptr;
+  auto* t = oggetto->AddComponent<Traduzione_UI>();
+  t->assetTraduzione = StringaTradotta::CaricaCondivisa(percorso);
+  return t;
+}
+
 void Traduzione_UI::Reset() {
   lingua = SystemLanguage::English;
   if (listaTraduzioni.listaElementi.empty())

@@ -12,6 +12,7 @@
 #include "services/Traduzione.h"
 
 #include <memory>
+#include <string_view>
 #include <vector>
 
 namespace vc {
@@ -36,6 +37,10 @@ class Traduzione_UI : public Component {
   void CambiaValoreDebug();
   // Editor tooling: English, and the two entries English and Italian when the own list is empty.
   void Reset();
+
+  // Scene builders: the component on `oggetto` (a text) with the shared text
+  // resource `percorso` ("Testi/Interfaccia/Combo") as its asset.
+  static Traduzione_UI* Aggiungi(GameObject* oggetto, std::string_view percorso);
 
  private:
   Text* testoUi_ = nullptr;

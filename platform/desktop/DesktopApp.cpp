@@ -17,6 +17,7 @@
 #include "platform/audio/OpenALAudioBackend.h"
 #include "platform/desktop/DesktopWindow.h"
 #include "platform/net/CurlNetBackend.h"
+#include "platform/services/DesktopPlatformServices.h"
 #include "render/Renderer.h"
 #include "render/Screenshot.h"
 #include "scenes/Scenes.h"
@@ -128,6 +129,8 @@ int RunWindow(const Args& args) {
     Net::SetBackend(std::make_unique<CurlNetBackend>());
   }
 
+  // The desktop's own services: its locale (LC_ALL, LANG) is the device language of every text.
+  Application::SetServices(std::make_unique<DesktopPlatformServices>());
   RegisterAllScenes();
   const std::string scene = FirstScene(wa.scene);
   if (scene.empty() || !SceneManager::Load(scene)) {
