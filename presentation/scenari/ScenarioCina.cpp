@@ -126,7 +126,8 @@ void Cappucci(Composizione& c, const Vector3& pos, float r) {
 void Base(GameObject* go) {
   Parte(go, "Cortile", MeshCondivisa("CinaBase", [](Composizione& c) {
     Suolo(c, 0.0f, 1300.0f, kErba);
-    c.Aggiungi(Forme::Cilindro(), Vector3(7.5f, 0.15f, 30), Color::Rgb(176, 116, 96), Vector3(0), Vector3(190, 0.3f, 110));
+    // The courtyard runs under the camera, so its edge never cuts across the foot of the picture.
+    c.Aggiungi(Forme::Cilindro(), Vector3(7.5f, 0.15f, -20), Color::Rgb(176, 116, 96), Vector3(0), Vector3(260, 0.3f, 240));
     Dadi d(81);
     // Misty karst peaks, tall and rounded, far behind.
     for (int i = 0; i < 14; ++i) {
@@ -230,6 +231,8 @@ void LanterneVolanti(GameObject* go) {
 
 void Drago(GameObject* go) {
   TransizioneVolante(go);
+  go = GameObject::Create("Drago", go->GetTransform());
+  go->GetTransform()->SetLocalScale(Vector3(1.6f));
   // A head and a chain of body segments, each bobbing a little later than the
   // one before, so a wave runs down the dragon as it flies.
   const auto segmento = MeshCondivisa("CinaDragoSegmento", [](Composizione& c) {

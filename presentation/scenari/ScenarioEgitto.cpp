@@ -38,8 +38,9 @@ void Palma(Composizione& c, const Vector3& pos, float h, float piega) {
     const Vector3 dir = Girato(euler, Vector3(0, 1, 0));
     const float passo = h / segmenti;
     const float r = h * 0.08f * (1.0f - t * 0.35f);
-    c.Aggiungi(Forme::Cono(), p + dir * (passo * 0.5f), i % 2 ? kTronco : Color::Rgb(120, 80, 44), Vector3(0, 0, piega * t),
-               Vector3(r * 1.3f, passo * 1.1f, r * 1.3f));
+    c.Aggiungi(Forme::Cilindro(), p + dir * (passo * 0.5f), i % 2 ? kTronco : Color::Rgb(120, 80, 44), euler,
+               Vector3(r * 1.2f, passo * 1.05f, r * 1.2f));
+    c.Aggiungi(Forme::Cilindro(), p + dir * passo, Color::Rgb(100, 66, 36), euler, Vector3(r * 1.45f, passo * 0.12f, r * 1.45f));
     p += dir * passo;
   }
   for (int i = 0; i < 8; ++i) {
@@ -196,8 +197,8 @@ void Ancorati(GameObject* go) {
     Dadi d(75);
     for (int i = 0; i < 14; ++i) {
       const float lato = i % 2 ? 1.0f : -1.0f;
-      const Vector3 p(7.5f + lato * d.Range(100, 320), d.Range(-120, 320), d.Range(380, 620));
-      const float l = d.Range(60, 130);
+      const Vector3 p(7.5f + lato * d.Range(60, 200), d.Range(-120, 300), d.Range(220, 380));
+      const float l = d.Range(50, 100);
       c.Aggiungi(Forme::SferaLiscia(), p, Color::Rgb(255, 236, 196), Vector3(0, 0, d.Range(-4, 4)), Vector3(l, l * 0.12f, l * 0.3f));
       c.Aggiungi(Forme::SferaLiscia(), p + Vector3(l * 0.3f, l * 0.06f, -4), Color::Rgb(255, 244, 220), Vector3(0),
                  Vector3(l * 0.5f, l * 0.1f, l * 0.2f));

@@ -78,8 +78,9 @@ void PianetaConAnelli(Composizione& c, const Vector3& pos, float r) {
   c.Aggiungi(Forme::SferaLiscia(), pos, Color::Rgb(236, 150, 90), Vector3(0), Vector3(r * 2));
   c.Aggiungi(Forme::SferaLiscia(), pos + Vector3(0, r * 0.25f, -r * 0.05f), Color::Rgb(250, 200, 130), Vector3(0, 0, -18),
              Vector3(r * 2.02f, r * 0.3f, r * 2.02f));
-  c.Aggiungi(Forme::Anello(), pos, Color::Rgb(240, 220, 170), Vector3(-70, 0, -18), Vector3(r * 3.4f, r * 0.8f, r * 3.4f));
-  c.Aggiungi(Forme::Anello(), pos, Color::Rgb(200, 160, 230), Vector3(-70, 0, -18), Vector3(r * 4.2f, r * 0.6f, r * 4.2f));
+  // Seen a little from above: two flat ellipses crossing in front of the globe.
+  c.Aggiungi(Forme::Anello(), pos, Color::Rgb(240, 220, 170), Vector3(-14, 0, -18), Vector3(r * 3.4f, r * 0.25f, r * 3.4f));
+  c.Aggiungi(Forme::Anello(), pos, Color::Rgb(200, 160, 230), Vector3(-14, 0, -18), Vector3(r * 4.2f, r * 0.2f, r * 4.2f));
 }
 
 std::shared_ptr<Mesh> Disco() {
@@ -163,10 +164,11 @@ void Base(GameObject* go) {
     for (int i = 0; i < 18; ++i) Cratere(c, Vector3(7.5f + d.Range(-260, 260), 0, d.Range(-10, 240)), d.Range(4, 16));
     for (int i = 0; i < 14; ++i)
       Roccia(c, Vector3(7.5f + d.Range(-200, 200), 0.5f, d.Range(-5, 200)), d.Range(1.5f, 5.0f), kRegoliteScura, 910 + i);
-    Torre(c, Vector3(92, 0, 90), 70);
-    Razzo(c, Vector3(112, 0, 90), 72);
-    Parabola(c, Vector3(-70, 0, 60), 2.0f);
-    Modulo(c, Vector3(-44, 0, 24), 1.4f);
+    // Placed between the ladder and the picture's edges, where the camera sees them.
+    Razzo(c, Vector3(7.5f + 74, 0, 200), 96);
+    Torre(c, Vector3(7.5f + 96, 0, 200), 94);
+    Parabola(c, Vector3(7.5f - 82, 0, 170), 2.4f);
+    Modulo(c, Vector3(7.5f - 40, 0, 44), 1.3f);
     // The flag by the lander.
     c.Aggiungi(Forme::Cilindro(), Vector3(-26, 9, 16), kMetallo, Vector3(0), Vector3(0.4f, 18, 0.4f));
     c.Aggiungi(Forme::Cubo(), Vector3(-21.5f, 15.5f, 16), Color::Rgb(60, 200, 170), Vector3(0), Vector3(9, 5.4f, 0.2f));
@@ -190,9 +192,9 @@ void Base(GameObject* go) {
                  Vector3(0, 0, d.Range(-20, 20)), Vector3(d.Range(40, 70), 8, 12));
   }), Vector3(0), true);
   Parte(go, "Luci", MeshCondivisa("SpazioBaseLuci", [](Composizione& c) {
-    for (float y : {20.0f, 40.0f, 60.0f, 71.0f})
-      c.Aggiungi(Forme::Sfera(), Vector3(92, y, 86.5f), Color::Rgb(255, 60, 60), Vector3(0), Vector3(1.6f));
-    c.Aggiungi(Forme::Sfera(), Vector3(-44, 11.5f, 20.2f), kCiano, Vector3(0), Vector3(2.4f, 1.4f, 0.5f));
+    for (float y : {24.0f, 48.0f, 72.0f, 95.0f})
+      c.Aggiungi(Forme::Sfera(), Vector3(7.5f + 96, y, 196.5f), Color::Rgb(255, 60, 60), Vector3(0), Vector3(2.0f));
+    c.Aggiungi(Forme::Sfera(), Vector3(7.5f - 40, 10.7f, 40.6f), kCiano, Vector3(0), Vector3(2.2f, 1.3f, 0.5f));
   }), Vector3(0), true);
 }
 
