@@ -21,5 +21,10 @@ int RunWindow(const Args& args);         // default: the game in a window (deskt
 // Takes `--environment NAME|N` out of `args` and sets the play scene's level in that
 // environment; an exit status on a bad name.
 std::optional<int> TakeEnvironmentOption(Args& args);
+// Takes `--mode story|arcade|race` and `--level N|FILE` out of `args` and sets the play
+// scene's mode and level; an exit status on bad usage.
+std::optional<int> TakeModeOption(Args& args);
+// Takes `--input FILE` out of `args` and feeds that scripted input to the window's frames.
+std::optional<int> TakeWindowInputOption(Args& args);
 
 }  // namespace vc

@@ -12,9 +12,11 @@ int main(int argc, char** argv) {
     if (a == "--help" || a == "-h") {
       std::printf(
           "usage: verticora [options]            play in a window\n"
-          "       verticora [--environment NAME|N] [--scene NAME] [--size WxH] [--screenshot FILE --frames N]\n"
+          "       verticora [--mode story|arcade|race] [--level N|FILE | --environment NAME|N] [--input FILE]\n"
+          "                 [--scene NAME] [--size WxH] [--screenshot FILE --frames N]\n"
           "       verticora --headless [--scene NAME] [--frames N | --seconds S] [--dt SECONDS]\n"
           "                 [--seed N] [--input FILE] [--report FILE|-] [--level N|FILE]\n"
+          "                 [--mode story|arcade|race]\n"
           "       verticora --generate-block FILE [--start P] [--seed N]\n"
           "       verticora --render-audio NAME...|all|sounds|music [--out DIR] [--pictures]\n"
           "       verticora --editor [LEVEL] [--save FILE] [--block FILE]... [--keys K,...] [--seed N]\n"
@@ -31,6 +33,8 @@ int main(int argc, char** argv) {
     if (a == "--editor") return vc::RunEditor(args);
     if (a == "--author-levels") return vc::RunAuthorLevels(args);
   }
+  if (auto status = vc::TakeModeOption(args)) return *status;
   if (auto status = vc::TakeEnvironmentOption(args)) return *status;
+  if (auto status = vc::TakeWindowInputOption(args)) return *status;
   return vc::RunWindow(args);
 }

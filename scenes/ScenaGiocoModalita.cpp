@@ -25,7 +25,6 @@
 #include "scenes/TemplatePioli.h"
 #include "services/StringaTradotta.h"
 #include "services/SuoniGioco.h"
-#include "services/Traduzione_UI.h"
 
 #include <map>
 #include <memory>
@@ -110,11 +109,19 @@ void Pop(GameObject* go, float da, float durata) {
   t->animazioneEntrata.scala.parametri = ParametriAnimazione(0.0f, durata, CurvaAnimazione::BackOut());
 }
 
+StringaTradotta Testo(const char* inglese, const char* italiano) {
+  StringaTradotta s;
+  s.listaTraduzioni[0].testo = inglese;
+  s.listaTraduzioni[1].testo = italiano;
+  return s;
+}
+
 // ---- Arcade checkpoint ----
 
 void CostruisciCheckPoint(ControllerLivello* controller) {
-  // Beside the ladder, a little in front of it, so it never hides the hands.
-  GameObject* go = Oggetto("CheckPointArcade", nullptr, Vector3(TemplatePioli::centroX + 46.0f, 1000.0f, -6.0f));
+  // Behind the ladder on its right side: the play camera frames the rungs edge to edge, so
+  // beside the ladder it would be out of view; seen through the rungs it never hides the hands.
+  GameObject* go = Oggetto("CheckPointArcade", nullptr, Vector3(TemplatePioli::centroX + 20.0f, 1000.0f, 40.0f));
   go->SetActive(false);  // the level controller shows it in Arcade only
   auto* c = go->AddComponent<CheckPointArcade>();
   c->controllerLivello.Reset(controller);
@@ -134,7 +141,7 @@ void CostruisciCheckPoint(ControllerLivello* controller) {
       ->AddComponent<MeshRenderer>(MeshFactory::Cylinder(0.25f, 18.0f, 6), filo);
   c->mesh = palloncino;
 
-  auto* scritta = Oggetto("ScrittaMetri", go->GetTransform(), Vector3(0, -29.0f, 0))->AddComponent<TextMesh>();
+  auto* scritta = Oggetto("ScrittaMetri", go->GetTransform(), Vector3(0, -21.0f, 0))->AddComponent<TextMesh>();
   scritta->SetCharacterSize(6.0f);
   scritta->SetAnchor(TextAnchor::MiddleCenter);
   scritta->SetFontStyle(FontStyle::Bold);
@@ -246,10 +253,10 @@ void CostruisciOverlayRace(ControllerLivello* controller) {
   Image* velo = Velo(radice->GetTransform());
   Image* fascia = Forma("Fascia", radice->GetTransform(), {0.5f, 0.62f}, {0, 0}, {900, 330}, kCarta, 60);
   Text* titolo = Scritta("Titolo", fascia->GetTransform(), {0, 1}, {1, 1}, {0, -95}, {-60, 130}, 96, kArancio);
-  Traduzione_UI::Aggiungi(titolo->GetGameObject(), "Testi/Race/Titolo");
+  titolo->SetText(Testo("RACE", "GARA").GetStringaTradotta());
   Text* invito = Scritta("Invito", fascia->GetTransform(), {0, 0}, {1, 0}, {0, 90}, {-80, 110}, 50, kInchiostro,
                          FontStyle::Normal);
-  Traduzione_UI::Aggiungi(invito->GetGameObject(), "Testi/Race/Invito");
+  invito->SetText(Testo("Tap to start the clock", "Tocca per far partire il tempo").GetStringaTradotta());
   Pop(fascia->GetGameObject(), 0.85f, 0.35f);
   radice->SetActive(false);
   Dissolvenza(radice, 0.3f, 0.35f);
