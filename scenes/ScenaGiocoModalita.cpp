@@ -25,6 +25,7 @@
 #include "scenes/TemplatePioli.h"
 #include "services/StringaTradotta.h"
 #include "services/SuoniGioco.h"
+#include "services/Traduzione_UI.h"
 
 #include <map>
 #include <memory>
@@ -107,13 +108,6 @@ void Pop(GameObject* go, float da, float durata) {
   t->animazioneEntrata.SCALA = true;
   t->animazioneEntrata.scala.scala = Vector3(da, da, 1.0f);
   t->animazioneEntrata.scala.parametri = ParametriAnimazione(0.0f, durata, CurvaAnimazione::BackOut());
-}
-
-StringaTradotta Testo(const char* inglese, const char* italiano) {
-  StringaTradotta s;
-  s.listaTraduzioni[0].testo = inglese;
-  s.listaTraduzioni[1].testo = italiano;
-  return s;
 }
 
 // ---- Arcade checkpoint ----
@@ -253,10 +247,10 @@ void CostruisciOverlayRace(ControllerLivello* controller) {
   Image* velo = Velo(radice->GetTransform());
   Image* fascia = Forma("Fascia", radice->GetTransform(), {0.5f, 0.62f}, {0, 0}, {900, 330}, kCarta, 60);
   Text* titolo = Scritta("Titolo", fascia->GetTransform(), {0, 1}, {1, 1}, {0, -95}, {-60, 130}, 96, kArancio);
-  titolo->SetText(Testo("RACE", "GARA").GetStringaTradotta());
+  Traduzione_UI::Aggiungi(titolo->GetGameObject(), "Testi/Race/Titolo");
   Text* invito = Scritta("Invito", fascia->GetTransform(), {0, 0}, {1, 0}, {0, 90}, {-80, 110}, 50, kInchiostro,
                          FontStyle::Normal);
-  invito->SetText(Testo("Tap to start the clock", "Tocca per far partire il tempo").GetStringaTradotta());
+  Traduzione_UI::Aggiungi(invito->GetGameObject(), "Testi/Race/Invito");
   Pop(fascia->GetGameObject(), 0.85f, 0.35f);
   radice->SetActive(false);
   Dissolvenza(radice, 0.3f, 0.35f);
