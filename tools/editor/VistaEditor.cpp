@@ -71,8 +71,27 @@ void VistaEditor::LateUpdate() {
   if (Camera* cam = telecamera.Get())
     cam->GetTransform()->SetPosition(Vector3(TemplatePioli::centroX, altezza_, -DistanzaCamera()));
   const float y = Costanti::distanzaPioliY * static_cast<float>(s->Cursore());
-  if (cursore) cursore->SetPosition(Vector3(TemplatePioli::centroX, y, 0));
+  if (cursore) {
+    cursore->SetPosition(Vector3(TemplatePioli::centroX, y, 0));
+    ScalaCursore();
+  }
   AggiornaTesti();
+}
+
+void VistaEditor::ScalaCursore() {
+  // Zoomed out, the frame's bars and the slot number grow with the distance so they read as at zoom 1;
+  // the frame keeps its size, which is the slot's.
+  const float z = static_cast<float>(zoom);
+  for (Transform* figlio : cursore->Children()) {
+    const Vector3 s = figlio->LocalScale();
+    if (figlio->GetGameObject()->Name() != "Bordo") {
+      figlio->SetLocalScale(Vector3(z));
+    } else if (figlio->LocalPosition().x == 0.0f) {  // a horizontal bar: thicker in y and z
+      figlio->SetLocalScale(Vector3(s.x, z, z));
+    } else {
+      figlio->SetLocalScale(Vector3(z, s.y, z));
+    }
+  }
 }
 
 void VistaEditor::AggiornaTesti() {

@@ -58,6 +58,7 @@ class VistaEditor : public Component {
   void LateUpdate() override;
 
  private:
+  void ScalaCursore();
   float altezza_ = 0;
 };
 

@@ -150,6 +150,14 @@ TEST_F(EditorScreenshotTest, HelpBarSlotFrameAndInspectionPanelAreOnScreen) {
   const Riquadro sottoIlPannello{kW - 16 - 430, kH - 16 - 470, kW - 16, kH - 16 - 300};
   EXPECT_LT(Diversi(aperto, diagnosi, sottoIlPannello), 430 * 170 / 4) << "the ladder shows below a short panel";
   EXPECT_GT(Diversi(ispezione, diagnosi, pannello), 2000) << "a different text";
+
+  // Zoomed out three times, the frame and its number still stand out in the cursor's colour.
+  Premi("escape,z,z");
+  const Foto lontano = Scatta(45);
+  EXPECT_TRUE(Salva("editor-zoom3.png", lontano));
+  const Riquadro boxLontano = BoxCursore();
+  const Riquadro conNumero{std::max(0, boxLontano.x0 - 60), boxLontano.y0 - 10, boxLontano.x1, boxLontano.y1 + 10};
+  EXPECT_GT(Conta(lontano, conNumero, [](const Color& c) { return c.g > 0.7f && c.r < 0.35f && c.b < 0.35f; }), 450);
 }
 
 }  // namespace
