@@ -5,6 +5,8 @@
 #include "engine/Template.h"
 #include "engine/Transform.h"
 #include "framework/OrvelTween.h"
+#include "ladder/Costanti.h"
+#include "ladder/Mano.h"
 #include "presentation/DatiSkin.h"
 #include "presentation/Effetti.h"
 #include "presentation/Risorse.h"
@@ -100,6 +102,7 @@ void ManoGrafica::Inizializza(Skin nuovaSkin) {
     animator->SetPoseDriver([io](Animator& a, float dt) {
       if (ManoGrafica* g = io.Get()) g->AggiornaPosa(a, dt);
     });
+    pose_.SetATerra(IsATerra());
     pose_.Scatta(*animator);
   }
   ApplicaPosa();
@@ -107,8 +110,15 @@ void ManoGrafica::Inizializza(Skin nuovaSkin) {
 
 void ManoGrafica::AggiornaPosa(Animator& animatore, float dt) {
   if (!mesh) return;
+  pose_.SetATerra(IsATerra());
   pose_.Aggiorna(animatore, dt);
   ApplicaPosa();
+}
+
+bool ManoGrafica::IsATerra() const {
+  // The climber's hand that starts on the ground (slot 0 has no rung).
+  const Mano* mano = GetGameObject()->GetComponent<Mano>();
+  return mano && !mano->pioloCorrente && GetTransform()->Position().y < Costanti::distanzaPioliY * 0.5f;
 }
 
 void ManoGrafica::ApplicaPosa() {

@@ -133,6 +133,7 @@ class ManoGrafica : public Component {
   void AggiornaPosa(Animator& animatore, float dt);
   void ApplicaPosa();
   void PosizionaOrologio();
+  bool IsATerra() const;
   void RipristinaDopoBruciatura();
 
   PoseMano pose_;

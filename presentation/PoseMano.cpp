@@ -338,6 +338,17 @@ PosaMano PoseMano::Bersaglio() const {
     }
     case Riposo::Presa: break;
   }
+  if (aTerra_) {
+    // Palm down on the ground at the node's origin, fingers spread towards
+    // the camera, breathing a little: ready for the first climb.
+    PosaMano p = aperta;
+    for (int i = 1; i < 5; ++i) Dita(p, i, 4 + 3 * std::sin(ora * 1.8f + i), 6, 4);
+    Dita(p, kPollice, 2, 4, 2);
+    Ventaglio(p, 16);
+    p.polso = {84, 0, 0};
+    p.ancora = {0, 3.4f, GeometriaMano::centroPalmoZ + GeometriaMano::spessorePalmo * 0.5f};
+    return p;
+  }
   PosaMano p = presa_;
   p.scala = Vector3(1 + 0.07f * impatto_, 1 - 0.11f * impatto_, 1 + 0.07f * impatto_);
   return p;

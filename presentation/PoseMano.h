@@ -48,6 +48,10 @@ class PoseMano {
 
   // The rung's radius in hand units; solves the grip for it.
   void SetRaggioPiolo(float raggio);
+  // A climbing hand at the ladder's foot with no rung to hold rests flat on
+  // the ground instead of gripping air.
+  void SetATerra(bool valore) { aTerra_ = valore; }
+  bool IsATerra() const { return aTerra_; }
   float RaggioPiolo() const { return raggio_; }
 
   // One frame: `dt` is the animator-scaled frame time.
@@ -82,6 +86,7 @@ class PoseMano {
   float tempoStato_ = 0;   // since the state changed (the climb's 0 → 1)
   float tempoGesto_ = 0;
   float impatto_ = 0;      // 1 at a grip, decaying: the squash of landing on a rung
+  bool aTerra_ = false;
 };
 
 }  // namespace vc

@@ -8,6 +8,7 @@
 #include "engine/GameObject.h"
 #include "engine/Log.h"
 #include "engine/Transform.h"
+#include "ladder/Mano.h"
 #include "presentation/GeometriaMano.h"
 #include "presentation/ManoGrafica.h"
 #include "render/Animator.h"
@@ -97,6 +98,37 @@ TEST_F(HandPoseTest, AtRestTheFingersCloseAroundTheRung) {
     EXPECT_LT(palmo->Position().y, o.y);
     const Vector3 versoPalmo = Vector3(palmo->LocalToWorldMatrix() * Vector4(0, 0, 1, 0));
     EXPECT_LT(versoPalmo.z, 0) << "side " << c.scalaX;
+  }
+}
+
+TEST_F(HandPoseTest, AClimbingHandWithNoRungAtTheLaddersFootRestsOnTheGround) {
+  const struct {
+    const char* nome;
+    bool mano;  // a climber's hand (the Mano component) or a drawn hand only
+    float y;
+    bool aTerra;
+  } casi[] = {{"climbing hand on the ground", true, 0, true},
+              {"climbing hand up the ladder", true, 30, false},
+              {"a drawn hand only, at ground height", false, 0, false}};
+  for (const auto& c : casi) {
+    Engine::ResetForTests();
+    TemplateSkin::Registra();
+    GameObject* go = GameObject::Create("Mano");
+    go->GetTransform()->SetPosition({-5, c.y, 0});
+    if (c.mano) go->AddComponent<vc::Mano>();
+    ManoGrafica* g = TemplateSkin::AggiungiGrafica(go);
+    g->Inizializza(Skin::Normale);
+    Avanza(0.3);
+    EXPECT_EQ(g->Pose().IsATerra(), c.aTerra) << c.nome;
+    const Transform* palmo = g->mesh->Bone(1);
+    const Vector3 versoPalmo = Vector3(palmo->LocalToWorldMatrix() * Vector4(0, 0, 1, 0));
+    if (c.aTerra) {
+      EXPECT_LT(versoPalmo.y, -0.8f * glm::length(versoPalmo)) << "palm down";
+      EXPECT_GT(palmo->Position().y, -0.5f) << "above the ground";
+      EXPECT_LT(Punta(g, HandFinger::Middle).z, palmo->Position().z) << "fingers towards the camera";
+    } else {
+      EXPECT_GT(Piega(g), 4 * 60.0f) << c.nome << ": gripping";
+    }
   }
 }
 
