@@ -12,6 +12,8 @@
 
 #include <gtest/gtest.h>
 
+#include <functional>
+
 namespace vc {
 namespace {
 
@@ -219,6 +221,68 @@ TEST_F(MusicManagerTest, TheMaximumVolumeMovesAPlayingTrackOnlyWhenNoOperationRu
   music_->ImpostaVolumeMassimo(3);
   EXPECT_EQ(music_->volumeMassimo, 1);
   EXPECT_EQ(Volume(), 1);
+}
+
+// Every fade runs on real time: a tutorial card (time scale 0), a slowed or a
+// sped-up Arcade leave its length alone. Each operation starts from a playing
+// track (a paused one for the resume) and is looked at halfway and at its end.
+TEST_F(MusicManagerTest, EveryFadeTakesItsRealTimeWhateverTheTimeScale) {
+  using Start = std::function<void(MusicManager&, MusicManager::Callback)>;
+  struct Case {
+    const char* name;
+    bool paused;  // start from a paused track
+    Start start;
+    float halfway;  // volume after 1 s of the 2 s fade
+    float end;
+  };
+  const Case cases[] = {
+      {"play", false, [](MusicManager& m, MusicManager::Callback cb) { m.Play("Musiche/B", 2, cb); }, 1.0f, 1.0f},
+      {"pause", false, [](MusicManager& m, MusicManager::Callback cb) { m.Pausa(2, cb); }, 0.5f, 0.0f},
+      {"resume", true, [](MusicManager& m, MusicManager::Callback cb) { m.Riprendi(2, cb); }, 0.5f, 1.0f},
+      {"stop", false, [](MusicManager& m, MusicManager::Callback cb) { m.Stop(2, false, cb); }, 0.5f, 0.0f},
+      {"volume", false, [](MusicManager& m, MusicManager::Callback cb) { m.ImpostaVolumeMassimo(0.2f, 2, cb); }, 0.6f, 0.2f},
+  };
+  for (float scale : {0.0f, 0.25f, 3.0f}) {
+    for (const Case& c : cases) {
+      SCOPED_TRACE(std::string(c.name) + " at time scale " + std::to_string(scale));
+      TearDown();
+      SetUp();
+      music_->Play("Musiche/A");
+      Run(0.2);
+      if (c.paused) {
+        music_->Pausa(0.2);
+        Run(0.4);
+      }
+      Time::SetTimeScale(scale);
+      int done = 0;
+      c.start(*music_, [&] { ++done; });
+      Run(1.0);
+      // A play from full volume stays there (the new track's fade starts where the source is).
+      EXPECT_NEAR(Volume(), c.halfway, 0.08f);
+      EXPECT_EQ(done, 0);
+      Run(1.2);
+      EXPECT_NEAR(Volume(), c.end, 1e-5f);
+      EXPECT_EQ(done, 1);
+      EXPECT_FALSE(music_->isAzioneInCorso);
+    }
+  }
+  // The track change: two fades, each its own real length.
+  TearDown();
+  SetUp();
+  music_->Play("Musiche/A");
+  Run(0.2);
+  Time::SetTimeScale(0);
+  music_->CambiaTraccia("Musiche/B", 2, 2, true);
+  Run(1.0);
+  EXPECT_NEAR(Volume(), 0.5f, 0.08f);
+  EXPECT_EQ(Clip(), "Musiche/A");
+  Run(1.2);
+  EXPECT_EQ(Clip(), "Musiche/B");
+  Run(1.0);
+  EXPECT_GT(Volume(), 0.3f);  // about halfway up
+  EXPECT_LT(Volume(), 0.8f);
+  Run(1.2);
+  EXPECT_FLOAT_EQ(Volume(), 1.0f);
 }
 
 }  // namespace
