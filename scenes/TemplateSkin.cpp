@@ -43,7 +43,7 @@ const std::shared_ptr<Material>& MaterialeDanno() {
 
 ParticleSystem* Particelle(Transform* padre, const char* nome) {
   GameObject* go = GameObject::Create(nome, padre);
-  go->GetTransform()->SetLocalPosition({0, 4.0f, 0});
+  go->GetTransform()->SetLocalPosition({0, -2.2f, 0});  // round the palm, which hangs below the rung
   auto* ps = go->AddComponent<ParticleSystem>();
   auto& m = ps->Main();
   m.playOnAwake = false;
@@ -108,11 +108,11 @@ ManoGrafica* TemplateSkin::AggiungiGrafica(GameObject* mano, float scala, float 
   ParticleSystem* rage = Particelle(modello->GetTransform(), "ParticelleRage");
   rage->Main().startLifetime = {0.35f, 0.7f};
   rage->Main().startSpeed = {3, 7};
-  rage->Main().startSize = {0.9f, 1.8f};
+  rage->Main().startSize = {1.3f, 2.4f};
   rage->Main().startColor = Color::Rgb(255, 90, 20);
   rage->Main().startColorMax = Color::Rgb(255, 210, 60);
   rage->Main().gravityModifier = -0.6f;
-  rage->Emission().rateOverTime = 40;
+  rage->Emission().rateOverTime = 90;  // a blaze that reads round a hand on a phone
   rage->Shape().radius = 4.0f;
   grafica->particelleRage = rage;
   rage->GetGameObject()->SetActive(false);  // asleep until the first rage: no cost per frame
