@@ -1,7 +1,10 @@
-// The eighteen skins side by side in a real window (Xvfb + Mesa in CI): the
-// contact sheet is saved as artifacts/presentation/skins.png, and each
-// skin's cell must show a hand and must look unlike every other skin's cell
-// at thumbnail size.
+// The eighteen skins side by side in a real window (Xvfb + Mesa in CI), in
+// the two ways a player meets them: the showcase (the back of the hand, as
+// the shop and the collection show it; artifacts/presentation/skins.png) and
+// the climb (the palm side of a hand gripping its rung;
+// artifacts/presentation/skins_in_gioco.png). In both sheets each skin's cell
+// must show a hand and must look unlike every other skin's cell at thumbnail
+// size.
 #include "engine/Engine.h"
 #include "engine/GameObject.h"
 #include "engine/Log.h"
@@ -22,6 +25,7 @@
 #include <algorithm>
 #include <array>
 #include <cmath>
+#include <cstdio>
 #include <string>
 
 namespace vc {
@@ -130,7 +134,15 @@ float Distanza(const Firma& a, const Firma& b) {
   return n ? d / static_cast<float>(n * 3) : 0;
 }
 
-TEST_F(SkinScreenshotTest, EverySkinReadsOnItsOwnInTheContactSheet) {
+struct Vista {
+  const char* file;
+  bool dalPalmo;  // the climb's view; otherwise the showcase's
+};
+
+class SkinScreenshotVistaTest : public SkinScreenshotTest, public ::testing::WithParamInterface<Vista> {};
+
+TEST_P(SkinScreenshotVistaTest, EverySkinReadsOnItsOwnInTheContactSheet) {
+  const Vista vista = GetParam();
   auto cielo = RenderSettings::SkyMaterial();
   cielo->SetColor("ColoreInAlto", kCieloAlto);
   cielo->SetColor("ColoreInBasso", kCieloBasso);
@@ -139,17 +151,19 @@ TEST_F(SkinScreenshotTest, EverySkinReadsOnItsOwnInTheContactSheet) {
   auto* camera = occhio->AddComponent<Camera>();
   camera->SetFieldOfView(30);
   camera->SetClipPlanes(1, 1000);
-  occhio->GetTransform()->SetPosition({0, 0, -160});
+  occhio->GetTransform()->SetPosition({0, vista.dalPalmo ? 14.0f : 0.0f, -160});
   occhio->GetTransform()->LookAt({0, 0, 0});
 
   for (int i = 0; i < kNumeroSkin; ++i) {
     const Skin skin = static_cast<Skin>(i);
     GameObject* mano = GameObject::Create("Mano_" + std::string(NomeSkin(skin)));
-    mano->GetTransform()->SetPosition(Centro(i) + Vector3(0, 0.6f, 0));
-    ManoGrafica* g = TemplateSkin::AggiungiGrafica(mano, 0.78f, TemplateSkin::raggioPiolo, false);
+    // A gripping hand hangs below its rung: held higher in its cell.
+    mano->GetTransform()->SetPosition(Centro(i) + Vector3(0, vista.dalPalmo ? 3.6f : 0.6f, 0));
+    ManoGrafica* g = TemplateSkin::AggiungiGrafica(mano, 0.78f, TemplateSkin::raggioPiolo * 0.78f / TemplateSkin::scalaMano,
+                                                   vista.dalPalmo);
     g->Inizializza(skin);
     ASSERT_TRUE(g->IsVestita()) << NomeSkin(skin);
-    g->SetTriggerAnimazione(TriggerAnimazione::IdleNegozio);
+    if (!vista.dalPalmo) g->SetTriggerAnimazione(TriggerAnimazione::IdleNegozio);
     GameObject* etichetta = GameObject::Create("Nome");
     etichetta->GetTransform()->SetPosition(Centro(i) + Vector3(0, -kCella * 0.46f, -2));
     auto* testo = etichetta->AddComponent<TextMesh>(std::string(NomeSkin(skin)));
@@ -158,7 +172,7 @@ TEST_F(SkinScreenshotTest, EverySkinReadsOnItsOwnInTheContactSheet) {
   }
   for (int f = 0; f < 30; ++f) Engine::Frame(1.0 / 60.0);
   ASSERT_TRUE(Renderer::ReadPixels(px_, w_, h_));
-  ASSERT_TRUE(test::FinestraTest::Salva("skins.png", w_, h_, px_));
+  ASSERT_TRUE(test::FinestraTest::Salva(vista.file, w_, h_, px_));
 
   std::vector<Firma> firme;
   for (int i = 0; i < kNumeroSkin; ++i) {
@@ -174,7 +188,12 @@ TEST_F(SkinScreenshotTest, EverySkinReadsOnItsOwnInTheContactSheet) {
                            << " look alike";
     }
   RecordProperty("closest_pair_distance", std::to_string(minimo));
+  std::printf("%s: closest pair distance %.3f\n", vista.file, minimo);
 }
+
+INSTANTIATE_TEST_SUITE_P(Viste, SkinScreenshotVistaTest,
+                         ::testing::Values(Vista{"skins.png", false}, Vista{"skins_in_gioco.png", true}),
+                         [](const auto& info) { return info.param.dalPalmo ? std::string("Climb") : std::string("Showcase"); });
 
 }  // namespace
 }  // namespace vc
