@@ -72,6 +72,10 @@ std::vector<std::shared_ptr<Material>> Robot(ModelloMano& m) {
   for (HandFinger f : GeometriaMano::dita)
     m.Sfera(2, ModelloMano::SuDito(f, 2, 0.55f, 0, ModelloMano::RaggioSegmento(f, 2) * 0.9f), Vector3(0.22f),
             ModelloMano::Osso(f, 2), luce, 6);
+  // A palm emitter, glowing at a climbing hand's player.
+  m.Piastra(0, {0, 3.6f, 1.3f}, {4.2f, 3.8f, 0.4f}, {0, 0, 0}, 0.2f, ModelloMano::ossoPalmo, acciaio);
+  m.Fascia(2, {0, 3.6f, 1.4f}, {0, 3.6f, 1.65f}, 0.8f, ModelloMano::ossoPalmo, luce, 1.0f, 16);
+  m.Anello(1, {0, 3.6f, 1.55f}, {0, 0, 1}, 1.0f, 0.2f, ModelloMano::ossoPalmo, scuro);
   // Ribbed forearm.
   for (int i = 0; i < 4; ++i)
     m.Anello(1, {0, -1.2f - i * 1.5f, 0.15f}, {0, 1, 0}, 1.55f, 0.22f, ModelloMano::ossoPolso, scuro, 0.8f);

@@ -62,9 +62,9 @@ std::vector<std::shared_ptr<Material>> Mozzata(ModelloMano& m) {
   m.Capsula(1, {0.2f, -4.5f, 0.15f}, {0.2f, -3.5f, 0.15f}, 0.45f, ModelloMano::ossoPolso, osso);
   for (Vector3 g : {Vector3(-0.8f, -4.5f, -0.3f), Vector3(0.9f, -5.0f, 0.1f)})
     m.Sfera(1, g, Vector3(0.26f, 0.34f, 0.26f), ModelloMano::ossoPolso, sangue, 6);
-  // Stitches round the wrist and along a scar on the back.
-  for (int i = 0; i < 9; ++i) {
-    const float a = Mathf::PI * (0.15f + 0.7f * i / 8) + Mathf::PI;  // the back half, facing the camera
+  // Stitches all round the wrist, along a scar on the back and across the palm.
+  for (int i = 0; i < 16; ++i) {
+    const float a = 2 * Mathf::PI * static_cast<float>(i) / 16;
     const Vector3 c(std::cos(a) * 1.5f, -0.4f, 0.15f + std::sin(a) * 1.18f);
     m.Barra(0, c - Vector3(0, 0.45f, 0), c + Vector3(0, 0.45f, 0), {0.16f, 0.16f}, 0.04f, ModelloMano::ossoPolso, punti);
   }
@@ -72,6 +72,12 @@ std::vector<std::shared_ptr<Material>> Mozzata(ModelloMano& m) {
   for (int i = 0; i < 5; ++i) {
     const Vector3 c = Vector3(-1.8f, 2.0f, -1.05f) + Vector3(3.2f, 3.0f, 0) * ((i + 0.5f) / 5);
     m.Barra(0, c + Vector3(-0.35f, 0.38f, -0.02f), c + Vector3(0.35f, -0.38f, -0.02f), {0.14f, 0.12f}, 0.04f,
+            ModelloMano::ossoPalmo, punti);
+  }
+  m.Barra(0, {-2.2f, 4.6f, 1.32f}, {1.9f, 2.4f, 1.32f}, {0.14f, 0.12f}, 0.04f, ModelloMano::ossoPalmo, punti);
+  for (int i = 0; i < 5; ++i) {
+    const Vector3 c = Vector3(-2.2f, 4.6f, 1.32f) + Vector3(4.1f, -2.2f, 0) * ((i + 0.5f) / 5);
+    m.Barra(0, c + Vector3(-0.3f, -0.45f, 0.02f), c + Vector3(0.3f, 0.45f, 0.02f), {0.14f, 0.12f}, 0.04f,
             ModelloMano::ossoPalmo, punti);
   }
   return {Materiale("Skin_Mozzata", lucentezzaEpica), Materiale("Skin_Mozzata_Sangue", 0.85f)};
@@ -177,6 +183,11 @@ std::vector<std::shared_ptr<Material>> Motociclista(ModelloMano& m) {
   }
   m.Fascia(0, {0, -0.6f, 0.15f}, {0, 0.5f, 0.15f}, 1.66f, ModelloMano::ossoPolso, palmo, 0.8f);
   m.Piastra(0, {1.2f, -0.05f, -1.4f}, {1.0f, 0.9f, 0.3f}, {0, 0, 0}, 0.12f, ModelloMano::ossoPolso, rosso);
+  // The padded red palm with its grip ridges: what a climbing hand shows.
+  m.Piastra(0, {0, 3.3f, 1.42f}, {4.6f, 3.4f, 0.35f}, {0, 0, 0}, 0.3f, ModelloMano::ossoPalmo, rosso);
+  for (int i = 0; i < 3; ++i)
+    m.Barra(0, {-2.0f, 2.3f + i * 1.0f, 1.62f}, {2.0f, 2.3f + i * 1.0f, 1.62f}, {0.22f, 0.14f}, 0.05f,
+            ModelloMano::ossoPalmo, cuoio);
   return {Materiale("Skin_Motociclista", lucentezzaEpica), Materiale("Skin_Motociclista_Guscio", 0.85f)};
 }
 
