@@ -95,6 +95,7 @@ bool OpenALAudioBackend::RenderLoopback(float* out, int frames) {
 #if defined(__EMSCRIPTEN__)
   (void)out;
   (void)frames;
+  (void)loopback_;  // no loopback device in the browser
   return false;
 #else
   if (!loopback_ || frames <= 0) return false;
