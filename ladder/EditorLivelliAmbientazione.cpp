@@ -37,8 +37,11 @@ void EditorLivelli::ImpostaScenario(Transform* container, const Template* modell
                                     bool lasciaSulPosto) {
   if (!container) return;
   std::vector<Transform*> figli = container->Children();
+  // A switched-off container (the base scenery, once the climber is high) runs no fade: what
+  // faded there would never finish and never go, one more set at every Arcade change.
+  const bool spento = !container->GetGameObject()->ActiveInHierarchy();
   for (Transform* figlio : figli) {
-    if (durata <= 0.0f) {
+    if (durata <= 0.0f || spento) {
       Distruggi(figlio->GetGameObject());
       continue;
     }

@@ -2,6 +2,7 @@
 // most three blocks standing, the description switch on the first frame, the
 // environment cycle with exclusions, the time scale by height, the end of the
 // run and the continue.
+#include "ladder/DescrizioneBlocco.h"
 #include "ladder/Piolo.h"
 #include "play/RisultatiArcade.h"
 #include "render/TextMesh.h"
@@ -14,6 +15,27 @@ namespace vc::test {
 namespace {
 
 using ModesArcadeTest = ModesTest;
+
+// The shipped environments, scenery and all, with arcade rung mixes of plain rungs only.
+void AmbientazioniVerePiane() {
+  for (int i = 0; i < numeroAmbientazioni; ++i) {
+    auto asset = CaricaAssetAmbientazioneDaRisorse(static_cast<Ambientazione>(i));
+    ASSERT_NE(asset, nullptr) << i;
+    for (DescrizioneBlocco* d : {&asset->pezziArcadeDifficoltaMinima, &asset->pezziArcadeDifficoltaMassima}) {
+      const int lunghezza = d->lunghezzaDesiderata;
+      *d = DescrizioneBlocco();
+      d->lunghezzaDesiderata = lunghezza;
+      d->CalcolaNumeroPioli();
+    }
+    Resources::Register<AssetAmbientazione>(AssetAmbientazione::PercorsoRisorsa(asset->ambientazione), asset);
+  }
+}
+
+int OggettiSotto(Transform* t) {
+  int n = 1;
+  for (Transform* figlio : t->Children()) n += OggettiSotto(figlio);
+  return n;
+}
 
 CheckPointArcade* Checkpoint(ControllerLivello* c) {
   GameObject* go = c->checkPointArcade.Get();
@@ -175,6 +197,31 @@ TEST_F(ModesArcadeTest, TheTimeScaleFollowsTheHeightIsOneOnTheResultAndComesBack
   EXPECT_NEAR(controller->tempoDiGiocoRegistrato, controller->timerTempo, 0.05f);
   controller->Rinasci();  // a second continue is refused
   EXPECT_EQ(Time::TimeScale(), 1.0f);
+}
+
+TEST_F(ModesArcadeTest, EnvironmentChangesHighUpLeaveNoSceneryBehind) {
+  // Once the climber is high the base scenery is switched off; the sets it gets at each
+  // change must still go, or every lap of the cycle leaves one more of each behind.
+  ScenaGioco::Registra();
+  AmbientazioniVerePiane();
+  Costruisci(Modalita::Arcade, {}, [](ControllerLivello& c) { Checkpoint(&c)->distanzaCheckPoint = 10.0f; });
+  Transform* base = editor->containerOggettiAllaBase;
+  ASSERT_NE(base, nullptr);
+  ASSERT_EQ(base->Children().size(), 1u);  // the starting environment's ground
+  SaliFino(1105.0f);  // the base is off from 1,000 units on
+  ASSERT_FALSE(base->GetGameObject()->ActiveInHierarchy());
+  Secondi(1.0);
+  const Ambientazione dove = controller->ambientazione;
+  // Objects outside the rungs (whose number changes by one as blocks chain).
+  const auto oggettiFuoriDaiPioli = [&] { return Engine::ObjectCount() - OggettiSotto(editor->containerPioli); };
+  const int cambi = controller->cambiAmbientazione, oggetti = oggettiFuoriDaiPioli();
+  SaliFino(3105.0f);  // twenty balloons more: two laps of the cycle
+  Secondi(1.0);
+  ASSERT_FALSE(giocatore->isMorto);
+  ASSERT_EQ(controller->cambiAmbientazione, cambi + 20);
+  ASSERT_EQ(controller->ambientazione, dove);
+  EXPECT_LE(base->Children().size(), 1u);
+  EXPECT_EQ(oggettiFuoriDaiPioli(), oggetti);
 }
 
 }  // namespace
