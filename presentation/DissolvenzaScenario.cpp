@@ -27,12 +27,19 @@ void CopiaCielo(const Material& da, Material& a) {
 }  // namespace
 
 DissolvenzaScenario* DissolvenzaScenario::Svanisci(GameObject* oggetto, float durata) {
+  if (oggetto && !oggetto->ActiveInHierarchy()) {
+    // Out of sight (the base switched off high up): no fade to watch, and a
+    // switched-off fade would never end.
+    Object::Destroy(oggetto);
+    return nullptr;
+  }
   DissolvenzaScenario* d = Prepara(oggetto, durata, false);
   if (d) for (ParticleSystem* ps : oggetto->GetComponentsInChildren<ParticleSystem>(true)) ps->Stop(false);
   return d;
 }
 
 DissolvenzaScenario* DissolvenzaScenario::Compari(GameObject* oggetto, float durata) {
+  if (oggetto && !oggetto->ActiveInHierarchy()) return nullptr;  // shown whole when switched on
   return Prepara(oggetto, durata, true);
 }
 
@@ -114,6 +121,15 @@ void DissolvenzaScenario::Update() {
   tempo += Time::DeltaTime();
   Applica();
   if (IsFinita()) Termina();
+}
+
+void DissolvenzaScenario::OnDisable() {
+  // Switched off half-way: the fade ends at once rather than waiting, unseen,
+  // for a reactivation that may never come.
+  if (terminata_ || GetGameObject()->IsDestroyed()) return;
+  tempo = durata;
+  Applica();
+  Termina();
 }
 
 void DissolvenzaScenario::Termina() {

@@ -5,7 +5,8 @@
 // a set leaving keeps the colours it had when the fade began (the old
 // environment's look) and is destroyed at the end; a set arriving follows its
 // materials as they tween to the new environment and gets them back, opaque,
-// at the end. The fade runs on game time, like the sky's colour tweens.
+// at the end. The fade runs on game time, like the sky's colour tweens; a set
+// out of sight (switched off) skips it.
 #pragma once
 
 #include "engine/Component.h"
@@ -37,6 +38,7 @@ class DissolvenzaScenario : public Component {
   bool IsFinita() const { return tempo >= durata; }
 
   void Update() override;
+  void OnDisable() override;
 
  private:
   struct Copia {

@@ -193,6 +193,35 @@ TEST_F(CrossFadeAmbientazioniTest, AFadeTurnedRoundCarriesOnFromTheOpacityItReac
   EXPECT_FALSE(uber->IsTransparent());
 }
 
+// High up the base scenery is switched off; fades there would never run, so
+// every change would leave one more set behind.
+TEST_F(CrossFadeAmbientazioniTest, SceneryOutOfSightIsSwappedWithoutAFade) {
+  Transform* base = b().editor->containerOggettiAllaBase;
+  Applica(vecchio, 0.0f);
+  Applica(nuovo, 1.0f);
+  Secondi(0.3);
+  ASSERT_EQ(Figli(base).size(), 2u);
+  // Switched off half-way: both fades end at once.
+  base->GetGameObject()->SetActive(false);
+  Engine::FlushDestroyed();
+  std::vector<GameObject*> figli = Figli(base);
+  ASSERT_EQ(figli.size(), 1u);
+  EXPECT_EQ(figli[0]->Name(), "Nuovo");
+  EXPECT_EQ(Renderer(figli[0])->SharedMaterial(), uber);
+
+  // Changes while it is off replace the set at once, however many there are.
+  for (int giro = 0; giro < 4; ++giro) {
+    Applica(giro % 2 ? nuovo : vecchio, 1.0f);
+    Secondi(0.1);
+  }
+  Engine::FlushDestroyed();
+  figli = Figli(base);
+  ASSERT_EQ(figli.size(), 1u);
+  EXPECT_EQ(figli[0]->Name(), "Nuovo");
+  EXPECT_EQ(figli[0]->GetComponent<DissolvenzaScenario>(), nullptr);
+  EXPECT_EQ(Renderer(figli[0])->SharedMaterial(), uber);
+}
+
 TEST_F(CrossFadeAmbientazioniTest, WithoutATransitionTheSceneryIsSwappedAtOnce) {
   Applica(vecchio, 0.0f);
   Applica(nuovo, 0.0f);
