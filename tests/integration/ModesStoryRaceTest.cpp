@@ -1,7 +1,9 @@
 // Story and Race victories in the "Gioco" scene with a game controller: the
 // stars and the diamond of a first perfect result, the race clock from the
 // first command, the overlay, and the record rule.
+#include "framework/Transizione.h"
 #include "play/GiornoDellaSettimana.h"
+#include "play/TimerCooldown.h"
 #include "render/ui/Image.h"
 #include "tests/integration/ModesFixture.h"
 
@@ -90,6 +92,44 @@ TEST_F(ModesStoryRaceTest, TheRaceClockStartsWithTheFirstCommandAndAnEqualTimeIs
       EXPECT_EQ(gioco->salvataggio.recordRace[giorno], record);
     }
   }
+}
+
+TEST_F(ModesStoryRaceTest, TheCountdownCountsThreeTwoOneOnRealTimeThenTellsTheLevelAndSwitchesOff) {
+  Costruisci(Modalita::Race, Piana(8));
+  TimerCooldown* cooldown = controller->cooldown.Get();
+  ASSERT_NE(cooldown, nullptr);
+  EXPECT_FALSE(cooldown->GetGameObject()->ActiveInHierarchy());
+  Time::SetTimeScale(0.0f);  // a frozen game: the countdown runs on real time all the same
+  cooldown->IniziaCooldown();
+  // When each number comes on screen, in seconds from the start.
+  Transizione* numeri[3] = {cooldown->scrittaTre.Get(), cooldown->scrittaDue.Get(), cooldown->scrittaUno.Get()};
+  double comparso[3] = {-1, -1, -1}, finito = -1, spento = -1, t = 0;
+  dopoOgniFrame = [&] {
+    t += kPassoModi;
+    for (int i = 0; i < 3; ++i)
+      if (comparso[i] < 0 && numeri[i] && numeri[i]->GetGameObject()->ActiveInHierarchy()) comparso[i] = t;
+    if (finito < 0 && controller->isCooldownFinito) finito = t;
+    if (spento < 0 && !cooldown->GetGameObject()->ActiveInHierarchy()) spento = t;
+  };
+  Secondi(6.0);
+  // One second, then a number every second and a tenth; "1" leaves with the overlay, the
+  // start follows a tenth later, and the component goes once the overlay's exit is over.
+  // Each real-time wait ends on a frame, so it may run up to a frame long: the allowance
+  // grows by one frame per wait gone by.
+  const float uscita = cooldown->overlay->animazioneUscita.TempoAnimazioneTotale();
+  EXPECT_GT(uscita, 0.0f);
+  struct Momento {
+    const char* cosa;
+    double visto, atteso;
+    int attese;
+  };
+  for (const Momento& m : {Momento{"3", comparso[0], 1.0, 1}, Momento{"2", comparso[1], 2.1, 3},
+                           Momento{"1", comparso[2], 3.2, 5}, Momento{"start", finito, 4.3, 7},
+                           Momento{"off", spento, 4.3 + uscita, 8}}) {
+    EXPECT_GE(m.visto, m.atteso - kPassoModi) << m.cosa;
+    EXPECT_LE(m.visto, m.atteso + (m.attese + 1) * kPassoModi) << m.cosa;
+  }
+  for (Transizione* n : numeri) EXPECT_FALSE(n->GetGameObject()->ActiveInHierarchy());
 }
 
 }  // namespace
