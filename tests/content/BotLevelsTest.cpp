@@ -3,9 +3,12 @@
 // more than the level's reference time plus the two seconds the three-star
 // rule allows over it (a good player's time earns the stars it is meant to).
 // One test per level, so the suite spreads over the cores and a failure
-// names its level. A level takes a fraction of a second (the whole set about
-// six seconds of one core in the release build), so the sanitizer run plays
-// them all too.
+// names its level. A level takes a fraction of a second in the release build
+// (the whole set about fifteen seconds of one core). Under the sanitizers a
+// level takes seconds, so that run plays a subset that still meets every
+// card, every move and every rung kind: levels 1 (tap card), 2 (glowing-hot
+// rungs), 3 (swap card), 13 (hang card), 21 (teleports), 23 (rockets), the
+// last level (nearly every kind) and Sunday's race.
 #include "engine/Engine.h"
 #include "engine/Log.h"
 #include "engine/Resources.h"
@@ -22,6 +25,18 @@
 namespace vc {
 namespace {
 
+#if defined(__SANITIZE_ADDRESS__)
+constexpr bool kSottoinsieme = true;
+#else
+constexpr bool kSottoinsieme = false;
+#endif
+
+bool NelSottoinsieme(const std::string& nome, int ultimo) {
+  for (const char* n : {"1", "2", "3", "13", "21", "23", "Domenica"})
+    if (nome == n) return true;
+  return nome == std::to_string(ultimo);
+}
+
 struct VoceLivello {
   std::string nome;  // "3" or "Lunedi": the file Livelli/Livello_ + nome
   Modalita modalita;
@@ -36,6 +51,7 @@ std::vector<VoceLivello> LivelliSpediti() {
   for (int n = 1; n <= ultimo; ++n) voci.push_back({std::to_string(n), Modalita::Story});
   for (int g = 0; g < 7; ++g)
     voci.push_back({NomeGiornoDellaSettimana(static_cast<GiornoDellaSettimana>(g)), Modalita::Race});
+  if (kSottoinsieme) std::erase_if(voci, [&](const VoceLivello& v) { return !NelSottoinsieme(v.nome, ultimo); });
   return voci;
 }
 
