@@ -202,7 +202,12 @@ Routine ManoGrafica::RoutineDanno(float durata) {
   isDanneggiando = true;
   SetMaterial(mesh, materialeDannoIstantaneo);
   co_await WaitSeconds{durata};
-  SetMaterial(mesh, materialiNormali);
+  // A hand that started burning meanwhile goes on dissolving: a flash ending
+  // must not bring a dying hand back whole.
+  if (bruciato_)
+    SetMaterial(mesh, materialeBruciato);
+  else
+    SetMaterial(mesh, materialiNormali);
   isDanneggiando = false;
   routineDanno = {};
 }

@@ -126,6 +126,22 @@ TEST_F(HandLookTest, ASecondDamageFlashRestartsTheTimer) {
   EXPECT_TRUE(Normali(g));
 }
 
+TEST_F(HandLookTest, AFlashEndingOnABurningHandLeavesItBurning) {
+  ManoGrafica* g = Mano(Skin::Punk);
+  g->SetDanneggiato(0.12f);
+  Avanza(0.04);
+  g->SetBruciato(0.0f, 2.0f);
+  EXPECT_TRUE(Tutti(g, g->materialeBruciato));
+  Avanza(0.2);  // past the flash
+  EXPECT_FALSE(g->isDanneggiando);
+  EXPECT_TRUE(Tutti(g, g->materialeBruciato)) << "still dissolving";
+  // A flash on a burning hand shows, then gives the hand back to the fire.
+  g->SetDanneggiato(0.12f);
+  EXPECT_TRUE(Tutti(g, g->materialeDannoIstantaneo));
+  Avanza(0.2);
+  EXPECT_TRUE(Tutti(g, g->materialeBruciato));
+}
+
 TEST_F(HandLookTest, DarkenThenBurnThenUndarkenShowsTheSkinAgain) {
   ManoGrafica* g = Mano(Skin::Armatura);
   g->SetOscurata(true);
