@@ -25,6 +25,7 @@ has "story level" out '^Livelli/Livello_1: won in [0-9]+\.[0-9]{2} s \(reference
 
 run "race by day, JSON report" 0 --headless --bot --race lunedi --report -
 has "race by day, JSON report" out '"outcome": "won"'
+has "race by day, JSON report" out '"input": "touches"'
 has "race by day, JSON report" out '"raceHundredths": [1-9][0-9]*'
 has "race by day, JSON report" out '"level": "Livelli/Livello_Lunedi"'
 has "race by day, JSON report" err '^Livelli/Livello_Lunedi: won in'
