@@ -244,10 +244,10 @@ void Drago(GameObject* go) {
   for (int i = 0; i < segmenti; ++i) {
     const float t = static_cast<float>(i);
     GameObject* s = GameObject::Create("Segmento", go->GetTransform());
-    s->GetTransform()->SetLocalPosition(Vector3(-4.0f + 3.6f * t, 20.0f, 0));
+    s->GetTransform()->SetLocalPosition(Vector3(-4.0f + 4.2f * t, 20.0f, 0));
     s->GetTransform()->SetLocalScale(Vector3(1.0f - 0.06f * t));
     Parte(s, "Corpo", segmento);
-    Fluttua(s, Vector3(0, 5.0f, 0), 0.35f, 0.1f * t);
+    Fluttua(s, Vector3(0, 6.0f, 0), 0.35f, 0.1f * t);
   }
   GameObject* testa = GameObject::Create("Testa", go->GetTransform());
   testa->GetTransform()->SetLocalPosition(Vector3(-9.5f, 20.0f, 0));
@@ -264,7 +264,7 @@ void Drago(GameObject* go) {
     }
     c.Aggiungi(Forme::Sfera(), Vector3(-5.4f, -0.2f, 0), Color::Rgb(40, 20, 20), Vector3(0), Vector3(0.8f));
   }));
-  Fluttua(testa, Vector3(0, 5.0f, 0), 0.35f, 0.95f);
+  Fluttua(testa, Vector3(0, 6.0f, 0), 0.35f, 0.95f);
   GameObject* perla = GameObject::Create("Perla", go->GetTransform());
   perla->GetTransform()->SetLocalPosition(Vector3(-17.0f, 22.0f, 0));
   Parte(perla, "Perla", MeshCondivisa("CinaDragoPerla", [](Composizione& c) {

@@ -8,7 +8,6 @@
 #include "presentation/scenari/Scenari.h"
 #include "render/Mesh.h"
 
-#include <algorithm>
 #include <cmath>
 
 namespace vc::scenari {
@@ -182,7 +181,11 @@ void Base(GameObject* go) {
     Dadi d(95);
     // Continents and cloud bands on the face towards the camera.
     auto superficie = [&p](float x, float y, float sopra) {
-      return p + Vector3(x, y, -std::sqrt(std::max(100.0f * 100.0f - x * x - y * y, 0.0f)) + sopra);
+      // Kept well inside the rim, so nothing hangs off the globe's outline.
+      const float r = std::sqrt(x * x + y * y), f = r > 48.0f ? 48.0f / r : 1.0f;
+      x *= f;
+      y *= f;
+      return p + Vector3(x, y, -std::sqrt(100.0f * 100.0f - x * x - y * y) + sopra);
     };
     for (int i = 0; i < 6; ++i)
       c.Aggiungi(Forme::Sfera(), superficie(d.Range(-55, 55), d.Range(-55, 55), 4), Color::Rgb(80, 190, 110),
