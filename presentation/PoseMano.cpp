@@ -247,7 +247,11 @@ PosaMano PoseMano::Bersaglio() const {
       return p;
     }
     case Stato::Scendendo: {
-      PosaMano p = PosaMano::Lerp(presa_, aperta, 0.3f);
+      // Lets go, drops back behind the rungs it passes and hooks on again.
+      const float apri = Liscio(0.0f, 0.2f, t) * (1 - Liscio(0.75f, 1.0f, t));
+      PosaMano p = PosaMano::Lerp(presa_, aperta, 0.3f + 0.5f * apri);
+      const float arco = std::sin(Mathf::PI * Mathf::Clamp01(t));
+      p.spostamento = {0, 0, -2.2f * arco};
       p.polso.x += 6;
       p.polso.z += 4 * std::sin(ora * 18);
       return p;

@@ -11,9 +11,10 @@
 // just above the palm on its palm side and solves each finger's three joints
 // so that they lie on a circle around the bar (its radius plus the finger's),
 // so the fingers close over the top and down the far side whatever the
-// rung's thickness. Climbing opens the hand as it leaves and closes it again
-// as it arrives (the animator's speed is 1 / the move's duration, so its
-// scaled time runs 0 → 1 over the move).
+// rung's thickness. Climbing and descending open the hand as it leaves, pull
+// it back off the rungs it passes and close it again as it arrives (the
+// animator's speed is 1 / the move's duration, so its scaled time runs 0 → 1
+// over the move).
 #pragma once
 
 #include "engine/Math.h"

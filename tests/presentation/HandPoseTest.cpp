@@ -132,21 +132,30 @@ TEST_F(HandPoseTest, AClimbingHandWithNoRungAtTheLaddersFootRestsOnTheGround) {
   }
 }
 
-TEST_F(HandPoseTest, AClimbOpensTheHandOnTheWayAndGripsOnArrival) {
-  ManoGrafica* g = Mano();
-  Avanza(0.1);
-  const float presa = Piega(g);
-  const float durata = 0.24f;  // seconds of the move
-  g->SetStatoAnimazione(StatoAnimazione::IsSalendo, true, 1.0f / durata);
-  Avanza(durata * 0.5);
-  EXPECT_LT(Piega(g), presa * 0.45f) << "open while reaching";
-  const Vector3 o = g->GetTransform()->Position();
-  EXPECT_GT(g->mesh->GetTransform()->Position().z, o.z + 1.0f) << "the hand pulls back behind the rungs";
-  Avanza(durata * 0.5);
-  g->SetAnimationSpeed(1);
-  g->SetStatoAnimazione(StatoAnimazione::IsSalendo, false);
-  Avanza(0.25);
-  EXPECT_NEAR(Piega(g), presa, presa * 0.05f) << "gripping again";
+TEST_F(HandPoseTest, AMoveOpensTheHandOnTheWayAndGripsOnArrival) {
+  const struct {
+    StatoAnimazione stato;
+    float aperta;  // share of the grip's curl left halfway
+  } casi[] = {{StatoAnimazione::IsSalendo, 0.45f}, {StatoAnimazione::IsScendendo, 0.6f}};
+  for (const auto& c : casi) {
+    Engine::ResetForTests();
+    TemplateSkin::Registra();
+    ManoGrafica* g = Mano();
+    Avanza(0.1);
+    const float presa = Piega(g);
+    const float durata = 0.24f;  // seconds of the move
+    g->SetStatoAnimazione(c.stato, true, 1.0f / durata);
+    Avanza(durata * 0.5);
+    EXPECT_LT(Piega(g), presa * c.aperta) << NomeParametro(c.stato) << ": open while moving";
+    const Vector3 o = g->GetTransform()->Position();
+    EXPECT_GT(g->mesh->GetTransform()->Position().z, o.z + 1.0f)
+        << NomeParametro(c.stato) << ": the hand pulls back behind the rungs";
+    Avanza(durata * 0.5);
+    g->SetAnimationSpeed(1);
+    g->SetStatoAnimazione(c.stato, false);
+    Avanza(0.25);
+    EXPECT_NEAR(Piega(g), presa, presa * 0.05f) << NomeParametro(c.stato) << ": gripping again";
+  }
 }
 
 TEST_F(HandPoseTest, EveryStateAndTriggerHasAPoseOfItsOwn) {
