@@ -137,6 +137,10 @@ void ManoGrafica::PosizionaOrologio() {
   const Vector3 punto(polso->LocalToWorldMatrix() * Vector4(kPosizioneOrologio * Vector3(1, 1, palmoVersoTelecamera ? -1.0f : 1.0f), 1));
   t->SetPosition(punto);
   t->SetLocalRotation(Quaternion(1, 0, 0, 0));  // the face stays turned to the camera
+  // A left hand is mirrored on X: the watch cancels it, whatever size its face is given.
+  const Vector3 scala = t->LocalScale();
+  const float verso = IsSinistra() ? -1.0f : 1.0f;
+  if (scala.x * verso < 0) t->SetLocalScale({-scala.x, scala.y, scala.z});
 }
 
 void ManoGrafica::SetStatoAnimazione(StatoAnimazione stato, bool valore) {

@@ -268,6 +268,11 @@ TEST_F(HandLookTest, TheWatchRidesOnTheWristOnTheSideTheCameraSees) {
     EXPECT_GT(glm::length(g->orologio->GetTransform()->Position() - prima), 0.5f) << "it follows the tumbling wrist";
     EXPECT_NEAR(distanza(), aRiposo, 0.05f) << dalPalmo;
   }
+  // On a left hand (mirrored on X) the watch's face is not mirrored.
+  ManoGrafica* sinistra = Mano(Skin::Normale, "Sinistra");
+  sinistra->GetTransform()->SetLocalScale({-1, 1, 1});
+  Avanza(0.05);
+  EXPECT_GT(glm::determinant(glm::mat3(sinistra->orologio->GetTransform()->LocalToWorldMatrix())), 0);
 }
 
 }  // namespace
