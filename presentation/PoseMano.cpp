@@ -141,7 +141,7 @@ PosaMano PoseMano::Presa(float raggio) {
   Dita(p, kPollice, 24, 30, 22);
   p.apertura[kPollice] = -42;
   p.apertura[4] = -4;
-  p.polso = {6, 0, 0};
+  p.polso = {22, 0, 0};
   p.ancora = centro;
   return p;
 }
