@@ -102,8 +102,9 @@ std::shared_ptr<Mesh> AlaFarfalla(const Color& colore, const char* nome) {
 GameObject* Farfalla(GameObject* padre, const Vector3& pos, int tipo, float fase) {
   static const Color colori[3] = {Color::Rgb(255, 120, 200), Color::Rgb(120, 200, 255), Color::Rgb(255, 210, 90)};
   static const char* nomi[3] = {"FantasyFarfallaAla0", "FantasyFarfallaAla1", "FantasyFarfallaAla2"};
-  GameObject* f = Volatile(padre, pos, CorpoFarfalla(), AlaFarfalla(colori[tipo], nomi[tipo]), 1.3f, 2.4f, fase);
-  Ondeggia(f, 14.0f, 0.5f, Asse::Y);
+  GameObject* f = Volatile(padre, pos, CorpoFarfalla(), AlaFarfalla(colori[tipo], nomi[tipo]), 1.8f, 2.4f, fase);
+  // Fluttering upwards: from the ladder the coloured wings show whole, not edge-on.
+  f->GetTransform()->SetLocalEulerAngles(Vector3(60, 0, 0));
   return f;
 }
 
@@ -182,7 +183,7 @@ void Ancorati(GameObject* go) {
 
 void Farfalle(GameObject* go) {
   TransizioneVolante(go);
-  const Vector3 posti[3] = {{-9, 18, -3}, {3, 26, -5}, {11, 17, -1}};
+  const Vector3 posti[3] = {{-15, 18, -3}, {1, 28, -5}, {16, 15, -1}};
   for (int i = 0; i < 3; ++i) Farfalla(go, posti[i], i, 0.3f * static_cast<float>(i));
 }
 

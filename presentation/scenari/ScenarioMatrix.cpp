@@ -200,8 +200,12 @@ void Cubi(GameObject* go) {
 
 void Uccelli(GameObject* go) {
   TransizioneVolante(go);
-  const Vector3 stormo[3] = {{-8, 20, -3}, {2, 26, -5}, {10, 19, -2}};
-  for (int i = 0; i < 3; ++i) Volatile(go, stormo[i], CorpoPixel(), AlaPixel(), 1.2f, 3.0f, 0.3f * static_cast<float>(i));
+  const Vector3 stormo[3] = {{-16, 20, -3}, {0, 29, -5}, {16, 17, -2}};
+  for (int i = 0; i < 3; ++i) {
+    // Climbing away at a steep pitch: from the ladder the wings show whole, not edge-on.
+    GameObject* uccello = Volatile(go, stormo[i], CorpoPixel(), AlaPixel(), 1.8f, 3.0f, 0.3f * static_cast<float>(i));
+    uccello->GetTransform()->SetLocalEulerAngles(Vector3(60, i % 2 ? 12.0f : -12.0f, 0));
+  }
 }
 
 void Tunnel(GameObject* go) {
