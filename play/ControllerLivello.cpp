@@ -96,6 +96,8 @@ void ControllerLivello::CompilaRapporto(Json& s) const {
   if (const Livello* l = LivelloCorrente()) s["level"] = l->nome;
   if (EditorLivelli* e = editorLivelli.Get()) s["topSlot"] = e->numeroPioli;
   s["started"] = isPartito;
+  s["tutorial"] = isTutorialAttivo;  // a card is up (the game waits for its gesture)
+  if (isTutorialAttivo) s["tutorialSkippable"] = isTutorialSkippabile;  // its gesture closes it now
   s["metriPercorsi"] = metriPercorsi;
   s["timerTempo"] = timerTempo;
   s["deaths"] = morti;

@@ -8,6 +8,10 @@
 // Page arguments (from the URL, see web/shell.html): --scene NAME,
 // --trace (console lines for touches that reach the input state and a
 // launch counter kept in storage; the browser test reads them).
+//
+// The page can read the game's state: Module.vcState() returns the run report
+// (the climb section: outcome, mode, hand heights, combo, …) as JSON text.
+// It only reads; the browser test plays by touch and watches it.
 #include "app/Commands.h"
 #include "engine/Adverts.h"
 #include "engine/Analytics.h"
@@ -20,6 +24,7 @@
 #include "engine/Net.h"
 #include "engine/WebRequest.h"
 #include "engine/Resources.h"
+#include "engine/RunReport.h"
 #include "engine/SceneManager.h"
 #include "engine/Time.h"
 #include "platform/audio/OpenALAudioBackend.h"
@@ -44,6 +49,15 @@
 #include <string>
 
 namespace vc {
+
+// Read by Module.vcState(); the text lives until the next call.
+extern "C" EMSCRIPTEN_KEEPALIVE const char* vc_stato_partita() {
+  static std::string testo;
+  Json report = Json::object();
+  RunReport::Fill(report);
+  testo = report.dump();
+  return testo.c_str();
+}
 
 namespace {
 struct WebAppState {
@@ -97,6 +111,7 @@ void StartGame() {
               WebCanvas::Width(), WebCanvas::Height(), std::string(Audio::Backend().Name()).c_str(),
               std::string(Net::Backend().Name()).c_str());
   if (g.trace) TraceRequests();
+  EM_ASM({ Module.vcState = function() { return UTF8ToString(Module['_vc_stato_partita']()); }; });
   // The page hides its loading bar.
   EM_ASM({ if (Module.vcStarted) Module.vcStarted(); });
 }
