@@ -32,7 +32,7 @@ class GiocoMorteTest : public ModesTest {
     }
     ASSERT_TRUE(SceneManager::Load(ScenaGioco::nome));
     Frames(3);
-    Aggancia();
+    ASSERT_NO_FATAL_FAILURE(Aggancia());
   }
   void Aggancia() {
     controller = GameObject::FindObjectOfType<ControllerLivello>();
@@ -59,7 +59,7 @@ TEST_F(GiocoMorteTest, ADeathInStoryOrRaceStartsTheLevelAgainInAFreshSceneThatFa
     Engine::ResetForTests();  // scenes and singletons too
     ScenaGioco::Registra();
     controllerDiGioco = c.controllerDiGioco ? CreaController(c.modalita) : nullptr;
-    Carica(c.modalita);
+    ASSERT_NO_FATAL_FAILURE(Carica(c.modalita));
     const float destraIniziale = Destra(), sinistraIniziale = Sinistra();
     for (int i = 0; i < 4; ++i) Tap();
     ASSERT_GT(Destra() + Sinistra(), destraIniziale + sinistraIniziale + 30);
@@ -72,7 +72,7 @@ TEST_F(GiocoMorteTest, ADeathInStoryOrRaceStartsTheLevelAgainInAFreshSceneThatFa
     for (int i = 0; i < 180 && vecchio.Get(); ++i) Frames(1);  // the fade covers the screen, then the reload
     ASSERT_EQ(vecchio.Get(), nullptr);  // the old scene is gone
     Frames(3);
-    Aggancia();
+    ASSERT_NO_FATAL_FAILURE(Aggancia());
     EXPECT_EQ(controller->modalita, c.modalita);
     EXPECT_FALSE(giocatore->isMorto);
     EXPECT_FLOAT_EQ(Destra(), destraIniziale);  // back at the beginning of the level
@@ -93,7 +93,7 @@ TEST_F(GiocoMorteTest, ADeathInStoryOrRaceStartsTheLevelAgainInAFreshSceneThatFa
 
 TEST_F(GiocoMorteTest, ADeathInArcadeOpensTheArcadeResultWithoutAReload) {
   AmbientazioniPiane();
-  Carica(Modalita::Arcade);
+  ASSERT_NO_FATAL_FAILURE(Carica(Modalita::Arcade));
   std::vector<TipoMenu> aperti;
   hud->apriMenu.AddPersistent([&](TipoMenu m) { aperti.push_back(m); });
   for (int i = 0; i < 4; ++i) Tap();

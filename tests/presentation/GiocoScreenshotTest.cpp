@@ -125,7 +125,7 @@ class GiocoScreenshotTest : public test::ScenaFotoFixture {
 };
 
 TEST_F(GiocoScreenshotTest, TheComboCounterShowsItsNumber) {
-  Gioca(40);
+  ASSERT_NO_FATAL_FAILURE(Gioca(40));
   EXPECT_TRUE(Salva("gioco-inizio.png", Scatta()));
   for (int i = 0; i < 6; ++i) Tap(0.25);
   ASSERT_GE(giocatore->combo, 3);
@@ -159,7 +159,7 @@ TEST_F(GiocoScreenshotTest, TheComboCounterShowsItsNumber) {
 
 TEST_F(GiocoScreenshotTest, TheMomentsOfARunAsAPlayerSeesThem) {
   // The tutorial card comes from the level itself: an event on its third rung.
-  Gioca(12, {EventoLivello{3, "TutorialTapToClimb"}});
+  ASSERT_NO_FATAL_FAILURE(Gioca(12, {EventoLivello{3, "TutorialTapToClimb"}}));
   const Riquadro scheda{180, 760, 540, 1000};  // the middle of the card, in the upper half of the screen
   const Color carta(0.99f, 0.97f, 0.93f, 1.0f);
   const test::Foto prima = Scatta();
@@ -198,7 +198,7 @@ TEST_F(GiocoScreenshotTest, TheMomentsOfARunAsAPlayerSeesThem) {
   EXPECT_FALSE(hud->bloccoGioco->ActiveSelf());
   EXPECT_TRUE(Salva("gioco-risultato.png", Scatta()));
 
-  Gioca(30);
+  ASSERT_NO_FATAL_FAILURE(Gioca(30));
   for (int i = 0; i < 3; ++i) Tap(0.4);
   giocatore->Muori(TipoMorte::Caduta);
   Scatta(50);
@@ -218,7 +218,7 @@ std::shared_ptr<Livello> LivelloMisto(int lunghezza) {
 }
 
 TEST_F(GiocoScreenshotTest, AFourHundredRungLadderStaysWithinTheDrawCallBudget) {
-  Gioca(LivelloMisto(400));
+  ASSERT_NO_FATAL_FAILURE(Gioca(LivelloMisto(400)));
   for (int i = 0; i < 4; ++i) Tap(0.25);  // the combo group up: the whole HUD is drawn
   ASSERT_TRUE(hud->gruppoCombo->GetGameObject()->ActiveSelf());
   const test::Foto foto = Scatta(5);
