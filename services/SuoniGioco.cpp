@@ -5,6 +5,7 @@
 #include "engine/RunReport.h"
 #include "services/MusicManager.h"
 #include "services/synth/SynthLibrary.h"
+#include "services/synth/SynthQueue.h"
 
 namespace vc {
 
@@ -28,6 +29,8 @@ void RiempiRapporto(Json& audio) {
   Json suonati = Json::object();
   for (const auto& [nome, volte] : Audio::PlayCounts()) suonati[nome] = volte;
   audio["played"] = std::move(suonati);
+  audio["loading"] = AudioClips::PendingCount();  // clip requests not answered yet
+  audio["rendering"] = SynthQueue::Count();       // descriptions waiting for the synthesiser
 }
 }  // namespace
 

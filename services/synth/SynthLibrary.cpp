@@ -58,10 +58,14 @@ void SynthLibrary::Install() {
         [keep](const std::string& name, AudioClips::Callback deliver) {
           auto job = MakeJob(name);
           if (!job) return deliver(nullptr);
-          SynthQueue::Enqueue(std::move(job), [keep, deliver](AudioClipPtr clip) {
-            if (keep && clip) AudioClips::Add(clip);
-            deliver(std::move(clip));
-          });
+          // Sounds are asked for in advance; a track when it is about to play: it goes first.
+          SynthQueue::Enqueue(
+              std::move(job),
+              [keep, deliver](AudioClipPtr clip) {
+                if (keep && clip) AudioClips::Add(clip);
+                deliver(std::move(clip));
+              },
+              !keep);
         },
         [](const std::string& name) { return RenderNow(name); });
   }

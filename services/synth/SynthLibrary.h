@@ -3,7 +3,8 @@
 // description content/Resources/Suoni/<name>.json and "Musiche/<name>" the
 // music description under Musiche/. A load queues a SynthJob on the
 // SynthQueue, which renders across frames and delivers the clip to every
-// request waiting for it; nothing stalls a frame. Sound effects are small and
+// request waiting for it; nothing stalls a frame. A track goes ahead of the
+// sounds queued in advance: it is asked for when it is about to play. Sound effects are small and
 // used all the time, so once made they stay in the clip registry; a music
 // track lives while something plays it. Load (at once) finishes a queued job
 // or renders on the spot.

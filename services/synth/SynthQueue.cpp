@@ -3,6 +3,7 @@
 #include "engine/Engine.h"
 #include "services/synth/SynthJob.h"
 
+#include <algorithm>
 #include <chrono>
 #include <deque>
 
@@ -12,6 +13,7 @@ namespace {
 struct Entry {
   std::unique_ptr<SynthJob> job;
   SynthQueue::Done done;
+  bool first = false;
 };
 struct State {
   std::deque<Entry> jobs;
@@ -31,14 +33,16 @@ void Complete(std::deque<Entry>::iterator it) {
 }
 }  // namespace
 
-void SynthQueue::Enqueue(std::unique_ptr<SynthJob> job, Done done) {
+void SynthQueue::Enqueue(std::unique_ptr<SynthJob> job, Done done, bool first) {
   State& s = S();
   if (!job) return;
   if (!s.hooked) {
     s.hooked = true;
     Engine::FrameBeginHooks().AddPersistent([] { SynthQueue::Step(); });
   }
-  s.jobs.push_back(Entry{std::move(job), std::move(done)});
+  auto at = s.jobs.end();
+  if (first) at = std::find_if(s.jobs.begin(), s.jobs.end(), [](const Entry& e) { return !e.first; });
+  s.jobs.insert(at, Entry{std::move(job), std::move(done), first});
 }
 
 bool SynthQueue::FinishNow(const std::string& name, AudioClipPtr* clip) {

@@ -20,7 +20,9 @@ class SynthQueue {
  public:
   using Done = std::function<void(AudioClipPtr)>;
 
-  static void Enqueue(std::unique_ptr<SynthJob> job, Done done);
+  // `first`: ahead of every job queued without it (after the earlier `first`
+  // ones): a track about to play must not wait for sounds made in advance.
+  static void Enqueue(std::unique_ptr<SynthJob> job, Done done, bool first = false);
   // Runs the queued job of that clip name to its end now, calls its
   // callback and hands the clip out through `clip`; false when no such job is queued.
   static bool FinishNow(const std::string& name, AudioClipPtr* clip = nullptr);
