@@ -59,12 +59,18 @@ void ParticleSystem::Reserve() {
   if (burstDone_.size() != emission_.bursts.size()) burstDone_.assign(emission_.bursts.size(), 0);
 }
 
-void ParticleSystem::Awake() {
-  Reserve();
+void ParticleSystem::Awake() { Reserve(); }
+
+void ParticleSystem::Start() { ResolveAutoPlay(); }
+
+void ParticleSystem::ResolveAutoPlay() {
+  if (!autoPlayPending_) return;
+  autoPlayPending_ = false;
   if (main_.playOnAwake) Play(false);
 }
 
 void ParticleSystem::Play(bool withChildren) {
+  autoPlayPending_ = false;
   Reserve();
   if (paused_) {
     paused_ = false;
@@ -82,6 +88,7 @@ void ParticleSystem::Play(bool withChildren) {
 }
 
 void ParticleSystem::Stop(bool withChildren, StopBehavior behavior) {
+  autoPlayPending_ = false;
   playing_ = false;
   stopped_ = true;
   paused_ = false;
@@ -92,6 +99,7 @@ void ParticleSystem::Stop(bool withChildren, StopBehavior behavior) {
 }
 
 void ParticleSystem::Pause(bool withChildren) {
+  autoPlayPending_ = false;
   if (playing_ || count_ > 0) paused_ = true;
   if (withChildren)
     for (ParticleSystem* c : GetComponentsInChildren<ParticleSystem>())
@@ -114,12 +122,14 @@ void ParticleSystem::Emit(int count) {
 }
 
 void ParticleSystem::Update() {
+  ResolveAutoPlay();
   if (paused_ || (!playing_ && count_ == 0)) return;
   Step(main_.useUnscaledTime ? Time::UnscaledDeltaTime() : Time::DeltaTime());
 }
 
 void ParticleSystem::Simulate(float seconds) {
   // In steps no longer than a frame, so bursts and deaths land as in play.
+  ResolveAutoPlay();
   Reserve();
   while (seconds > 1e-6f) {
     const float dt = std::min(seconds, 1.0f / 30.0f);

@@ -100,6 +100,7 @@ class ParticleSystem : public Renderable {
   void Simulate(float seconds);
 
   void Awake() override;
+  void Start() override;
   void Update() override;
   bool WorldBounds(Aabb& out) const override;
   void Collect(std::vector<DrawItem>& out, const CameraView& view) override;
@@ -118,6 +119,7 @@ class ParticleSystem : public Renderable {
   float Rand01();
   float Rand(const MinMax& r) { return r.min + (r.max - r.min) * Rand01(); }
   void Reserve();
+  void ResolveAutoPlay();
 
   MainModule main_;
   EmissionModule emission_;
@@ -127,6 +129,9 @@ class ParticleSystem : public Renderable {
   std::vector<InstanceData> instances_;
   int count_ = 0;
   bool playing_ = false;
+  // Play-on-awake is decided at the first Start, Update or Simulate, not in Awake: code that adds the
+  // component configures it (playOnAwake, bursts) only after AddComponent has already run Awake.
+  bool autoPlayPending_ = true;
   bool paused_ = false;
   bool stopped_ = true;  // not emitting (after Stop or the end of a cycle)
   float time_ = 0;

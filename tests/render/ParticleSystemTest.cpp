@@ -43,6 +43,37 @@ TEST_F(ParticleTest, RateAndBurstsEmitTheirCounts) {
   EXPECT_NEAR(ps->ParticleCount(), 99 + 26, 1);
 }
 
+// Scene code adds the component to a live object and only then configures it: the burst of an
+// effect switched to "not on awake" must not go off when the scene starts, and one left on must.
+TEST_F(ParticleTest, PlayOnAwakeFollowsTheSettingsGivenAfterAddComponent) {
+  for (bool suSveglia : {false, true}) {
+    SCOPED_TRACE(suSveglia ? "play on awake" : "not on awake");
+    Engine::ResetForTests();
+    auto* ps = GameObject::Create("effetto")->AddComponent<ParticleSystem>();
+    ps->Main().playOnAwake = suSveglia;
+    ps->Main().startLifetime = 100;
+    ps->Main().loop = false;
+    ps->Emission().rateOverTime = 0;
+    ps->Emission().bursts = {{0, 12}};
+    Frames(3);
+    EXPECT_EQ(ps->ParticleCount(), suSveglia ? 12 : 0);
+    // An explicit play fires the quiet one's burst, and does not restart the running one.
+    ps->Play();
+    Frames(2);
+    EXPECT_EQ(ps->ParticleCount(), 12);
+  }
+}
+
+// A stop given before the first frame wins over play-on-awake.
+TEST_F(ParticleTest, AStopBeforeTheFirstFrameKeepsAnAwakeSystemQuiet) {
+  auto* ps = GameObject::Create("effetto")->AddComponent<ParticleSystem>();
+  ps->Emission().rateOverTime = 50;
+  ps->Stop();
+  Frames(5);
+  EXPECT_EQ(ps->ParticleCount(), 0);
+  EXPECT_FALSE(ps->IsPlaying());
+}
+
 TEST_F(ParticleTest, MaxParticlesCapsTheLivePool) {
   auto* ps = Make();
   ps->Main().maxParticles = 20;
