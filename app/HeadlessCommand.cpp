@@ -213,11 +213,23 @@ int RunHeadless(const Args& args) {
   if (bot) {
     Json& section = report["bot"];
     bot->CompilaRapporto(section);
-    if (livello) section["referenceTime"] = livello->GetTempoLivello();
+    if (livello && o.mode != Modalita::Arcade) section["referenceTime"] = livello->GetTempoLivello();
     const BotScalatore::Rapporto& r = bot->GetRapporto();
     std::string line = (livello ? livello->nome : std::string("level")) + ": " + BotScalatore::NomeEsito(r.esito);
     char buf[160];
-    if (r.esito == BotScalatore::Esito::Vinto) {
+    if (r.arcade) {
+      // "Arcade: alive at the time limit after 60.00 s, 412 m, 4 checkpoints, 4 environment changes
+      // (Cielo Spooky Pirati Ghiaccio Sottacqua), difficulty 0.041"
+      const bool vivo = r.esito == BotScalatore::Esito::InCorso;
+      line = std::string("Arcade: ") + (vivo ? "alive at the time limit" : BotScalatore::NomeEsito(r.esito));
+      if (!vivo && !r.motivo.empty()) line += " (" + r.motivo + ")";
+      std::snprintf(buf, sizeof buf, " after %.2f s, %d m, %d checkpoints, %d environment changes (", r.tempo, r.metri,
+                    r.checkpoint, r.cambiAmbientazione);
+      line += buf;
+      for (size_t i = 0; i < r.ambientazioni.size(); ++i) line += (i ? " " : "") + r.ambientazioni[i];
+      std::snprintf(buf, sizeof buf, "), difficulty %.3f", r.difficolta);
+      line += buf;
+    } else if (r.esito == BotScalatore::Esito::Vinto) {
       std::snprintf(buf, sizeof buf, " in %.2f s", r.tempo);
       line += buf;
       if (livello) {
@@ -242,7 +254,10 @@ int RunHeadless(const Args& args) {
       return 1;
     }
   }
-  const bool lost = bot && bot->GetRapporto().esito != BotScalatore::Esito::Vinto;
+  // Arcade has no top: a bot still climbing when the time is up has done its run.
+  const BotScalatore::Esito fine = bot ? bot->GetRapporto().esito : BotScalatore::Esito::Vinto;
+  const bool lost = bot && fine != BotScalatore::Esito::Vinto &&
+                    !(bot->GetRapporto().arcade && fine == BotScalatore::Esito::InCorso);
   Engine::ResetForTests();
   ScenaGioco::SetModalita(Modalita::Story);
   return lost ? 1 : 0;

@@ -11,7 +11,9 @@
 #include "ladder/Giocatore.h"
 #include "ladder/Mano.h"
 #include "ladder/Piolo.h"
+#include "play/CheckPointArcade.h"
 #include "play/ControllerLivello.h"
+#include "presentation/Ambientazione.h"
 #include "tools/bot/PrevisioneOstacoli.h"
 
 #include <algorithm>
@@ -66,6 +68,7 @@ void BotScalatore::Traccia(const std::string& testo) const {
 }
 
 void BotScalatore::Termina(Esito esito, const std::string& motivo) {
+  OsservaArcade();
   rapporto_.esito = esito;
   rapporto_.motivo = motivo;
   if (ControllerLivello* c = controller_.Get()) {
@@ -80,6 +83,32 @@ void BotScalatore::Termina(Esito esito, const std::string& motivo) {
 }
 
 // ---- what the bot sees ----
+
+// An Arcade run never ends in a win: what it shows is how far it got — the
+// distance, the balloons popped, the environments it went through and how
+// hard the blocks had become.
+void BotScalatore::OsservaArcade() {
+  ControllerLivello* c = controller_.Get();
+  if (!c || !c->IsArcade()) return;
+  rapporto_.arcade = true;
+  rapporto_.tempo = c->timerTempo;
+  rapporto_.metri = c->metriPercorsi;
+  rapporto_.difficolta = std::max(rapporto_.difficolta, c->difficoltaAttualeArcade);
+  if (Giocatore* g = giocatore_.Get()) {
+    rapporto_.comboCompletate = g->comboCompletate;
+    rapporto_.comboInterrotte = g->comboInterrotte;
+  }
+  const std::string ambiente = NomeAmbientazione(c->ambientazione);
+  if (rapporto_.ambientazioni.empty() || rapporto_.ambientazioni.back() != ambiente)
+    rapporto_.ambientazioni.push_back(ambiente);
+  rapporto_.cambiAmbientazione = static_cast<int>(rapporto_.ambientazioni.size()) - 1;
+  // A pop lasts a few frames of real time: its first frame counts one balloon.
+  const GameObject* go = c->checkPointArcade.Get();
+  const CheckPointArcade* palloncino = go ? go->GetComponent<CheckPointArcade>() : nullptr;
+  const bool inPop = palloncino && palloncino->isStappando;
+  if (inPop && !palloncinoInPop_) ++rapporto_.checkpoint;
+  palloncinoInPop_ = inPop;
+}
 
 int BotScalatore::Slot(const Mano* mano) const {
   return static_cast<int>(std::lround(mano->CoordinataPioloPiuVicino() / kY));
@@ -232,7 +261,8 @@ bool BotScalatore::ScambioSicuro(bool urgente) const {
 // ---- decisions ----
 
 void BotScalatore::Passo(float dt) {
-  dt_ = dt;
+  // The rungs and hands move on game time, which Arcade speeds up with the height.
+  dt_ = Time::TimeScale() > 0.0f ? dt * Time::TimeScale() : dt;
   if (Finito()) return;
   if (!TrovaScena()) {
     dito_.Passo(dt);
@@ -249,6 +279,7 @@ void BotScalatore::Passo(float dt) {
     Termina(Esito::Morto, std::string(come) + " sopra il piolo " + std::to_string(rapporto_.pioloMassimo));
     return;
   }
+  OsservaArcade();
   LeggiScala();
   const StatoGiocatore stato = g->stato;
   if (opzioni_.traccia) {
@@ -261,9 +292,9 @@ void BotScalatore::Passo(float dt) {
 
   // How long a tap takes to move a hand, measured on the taps that climbed.
   if (attesaGesto_ >= 0.0f) {
-    attesaGesto_ += dt;
+    attesaGesto_ += dt_;
     if (stato != StatoGiocatore::Idle) {
-      latenza_ = std::clamp(attesaGesto_, dt, 0.2f);
+      latenza_ = std::clamp(attesaGesto_, dt_, 0.2f);
       attesaGesto_ = -1.0f;
     } else if (attesaGesto_ > 0.5f) {
       attesaGesto_ = -1.0f;
@@ -283,7 +314,7 @@ void BotScalatore::Passo(float dt) {
     } else if (stato == StatoGiocatore::Idle) {
       if (g->canTap && ManiFerme()) DecidiSulPiolo(dt);
     } else if (stato == StatoGiocatore::Saltando) {
-      tempoInVolo_ += dt;
+      tempoInVolo_ += dt_;
       DecidiInVolo();
     } else if (stato == StatoGiocatore::VolandoRazzo) {
       DecidiSulRazzo();
@@ -453,6 +484,13 @@ void BotScalatore::CompilaRapporto(Json& s) const {
   s["secondsWaiting"] = rapporto_.secondiAttesa;
   s["combosCompleted"] = rapporto_.comboCompletate;
   s["combosInterrupted"] = rapporto_.comboInterrotte;
+  if (!rapporto_.arcade) return;
+  s["alive"] = rapporto_.esito == Esito::InCorso;
+  s["distance"] = rapporto_.metri;
+  s["checkpoints"] = rapporto_.checkpoint;
+  s["environmentChanges"] = rapporto_.cambiAmbientazione;
+  s["environments"] = rapporto_.ambientazioni;
+  s["difficulty"] = rapporto_.difficolta;
 }
 
 }  // namespace vc

@@ -61,6 +61,13 @@ class BotScalatore {
     int salite = 0, scambi = 0, appesi = 0, saltiDalRazzo = 0, tutorial = 0;
     float secondiAttesa = 0.0f;  // s spent waiting for a timed rung
     int comboCompletate = 0, comboInterrotte = 0;
+    // Arcade: the run has no top, so it is told by how far it got.
+    bool arcade = false;
+    int metri = 0;              // rungs climbed (the run's distance)
+    int checkpoint = 0;         // balloons popped
+    int cambiAmbientazione = 0; // environment changes seen
+    std::vector<std::string> ambientazioni;  // the environments met, in order, the first included
+    float difficolta = 0.0f;    // the difficulty reached, 0 … 1
   };
 
   BotScalatore() : BotScalatore(Opzioni{}) {}
@@ -84,6 +91,7 @@ class BotScalatore {
   void Termina(Esito esito, const std::string& motivo);
   void Traccia(const std::string& testo) const;
   void GestoFatto();
+  void OsservaArcade();
 
   bool SaliSicuro(bool urgente) const;
   bool ScambioSicuro(bool urgente) const;
@@ -131,6 +139,7 @@ class BotScalatore {
   int razzo_ = -1;       // the rocket's slot during a ride
   StatoMani ultimoStato_;
   int ultimoStatoGiocatore_ = 0;
+  bool palloncinoInPop_ = false;  // Arcade: the balloon was popping at the last look
 };
 
 }  // namespace vc

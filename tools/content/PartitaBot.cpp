@@ -11,15 +11,18 @@
 
 namespace vc {
 
-EsitoPartitaBot GiocaLivelloConBot(const std::shared_ptr<Livello>& livello, Modalita modalita,
-                                   const BotScalatore::Opzioni& opzioni, float dt, float secondiMassimi) {
+namespace {
+
+EsitoPartitaBot Gioca(const std::shared_ptr<Livello>& livello, Modalita modalita, const BotScalatore::Opzioni& opzioni,
+                      float dt, float secondiMassimi, uint32_t seme) {
   EsitoPartitaBot esito;
   if (livello) esito.tempoRiferimento = livello->GetTempoLivello();
   Engine::ResetForTests();
-  Random::Seed(0);
+  Random::Seed(seme);
   RegisterAllScenes();
   ScenaGioco::SetModalita(modalita);
-  ScenaGioco::SetLivello(livello ? livello : std::make_shared<Livello>());
+  // Arcade generates its ladder; the scene is set up as the headless runner sets it.
+  if (modalita != Modalita::Arcade) ScenaGioco::SetLivello(livello ? livello : std::make_shared<Livello>());
   SceneManager::Load(ScenaGioco::nome);
 
   BotScalatore bot(opzioni);
@@ -35,6 +38,17 @@ EsitoPartitaBot GiocaLivelloConBot(const std::shared_ptr<Livello>& livello, Moda
   ScenaGioco::SetModalita(Modalita::Story);
   ScenaGioco::SetLivello(nullptr);
   return esito;
+}
+
+}  // namespace
+
+EsitoPartitaBot GiocaLivelloConBot(const std::shared_ptr<Livello>& livello, Modalita modalita,
+                                   const BotScalatore::Opzioni& opzioni, float dt, float secondiMassimi) {
+  return Gioca(livello, modalita, opzioni, dt, secondiMassimi, 0);
+}
+
+EsitoPartitaBot GiocaArcadeConBot(uint32_t seme, float secondi, const BotScalatore::Opzioni& opzioni, float dt) {
+  return Gioca(nullptr, Modalita::Arcade, opzioni, dt, secondi, seme);
 }
 
 }  // namespace vc

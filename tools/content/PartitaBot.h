@@ -7,6 +7,7 @@
 #include "play/Modalita.h"
 #include "tools/bot/BotScalatore.h"
 
+#include <cstdint>
 #include <memory>
 
 namespace vc {
@@ -30,5 +31,11 @@ struct EsitoPartitaBot {
 EsitoPartitaBot GiocaLivelloConBot(const std::shared_ptr<Livello>& livello, Modalita modalita,
                                    const BotScalatore::Opzioni& opzioni = {}, float dt = 1.0f / 60.0f,
                                    float secondiMassimi = 600.0f);
+
+// An Arcade run on the shipped environments from random seed `seme`: the bot
+// climbs until it dies, gives up or `secondi` seconds of frames have passed
+// (then the run is still on: esito InCorso, finitoNelTempo false).
+EsitoPartitaBot GiocaArcadeConBot(uint32_t seme, float secondi, const BotScalatore::Opzioni& opzioni = {},
+                                  float dt = 1.0f / 60.0f);
 
 }  // namespace vc
