@@ -26,5 +26,7 @@ std::optional<int> TakeEnvironmentOption(Args& args);
 std::optional<int> TakeModeOption(Args& args);
 // Takes `--input FILE` out of `args` and feeds that scripted input to the window's frames.
 std::optional<int> TakeWindowInputOption(Args& args);
+// Takes `--bot` out of `args`: the climbing bot plays the window's play scene by touch.
+std::optional<int> TakeWindowBotOption(Args& args);
 
 }  // namespace vc

@@ -12,7 +12,7 @@ int main(int argc, char** argv) {
     if (a == "--help" || a == "-h") {
       std::printf(
           "usage: verticora [options]            play in a window\n"
-          "       verticora [--mode story|arcade|race] [--level N|FILE | --environment NAME|N] [--input FILE]\n"
+          "       verticora [--mode story|arcade|race] [--level N|FILE | --environment NAME|N] [--input FILE] [--bot]\n"
           "                 [--scene NAME] [--size WxH] [--screenshot FILE --frames N]\n"
           "       verticora --headless [--scene NAME] [--frames N | --seconds S] [--dt SECONDS]\n"
           "                 [--seed N] [--input FILE] [--report FILE|-] [--level N|FILE]\n"
@@ -20,8 +20,10 @@ int main(int argc, char** argv) {
           "       verticora --generate-block FILE [--start P] [--seed N]\n"
           "       verticora --render-audio NAME...|all|sounds|music [--out DIR] [--pictures]\n"
           "       verticora --editor [LEVEL] [--save FILE] [--block FILE]... [--keys K,...] [--seed N]\n"
-          "       verticora --headless --bot [--level N|FILE | --race DAY] [--bot-trace] [--report FILE|-]\n"
-          "                 the climbing bot plays the level by touch; prints won/dead/stuck, time, stars\n"
+          "       verticora --headless --bot [--level N|FILE | --race DAY | --mode arcade] [--seconds S]\n"
+          "                 [--seed N] [--bot-trace] [--report FILE|-]\n"
+          "                 the climbing bot plays the level by touch; prints won/dead/stuck, time, stars;\n"
+          "                 in Arcade the distance, checkpoints, environments, difficulty, alive or dead\n"
           "       verticora --author-levels PLAN [--out DIR] [--only NAME,...] [--attempts N]\n");
       return 0;
     }
@@ -36,5 +38,6 @@ int main(int argc, char** argv) {
   if (auto status = vc::TakeModeOption(args)) return *status;
   if (auto status = vc::TakeEnvironmentOption(args)) return *status;
   if (auto status = vc::TakeWindowInputOption(args)) return *status;
+  if (auto status = vc::TakeWindowBotOption(args)) return *status;
   return vc::RunWindow(args);
 }
