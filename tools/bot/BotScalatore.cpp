@@ -191,7 +191,8 @@ bool BotScalatore::ManiFerme() const {
 
 bool BotScalatore::Urgente() const {
   Giocatore* g = giocatore_.Get();
-  const float soglia = g->impostazioniMano.sogliaBruciato - 0.7f;
+  // The burn runs on game time, a gesture on real time: sped up, the margin must grow with the time scale.
+  const float soglia = g->impostazioniMano.sogliaBruciato - 0.7f * std::max(1.0f, Time::TimeScale());
   return (g->manoSinistra->isBruciando && g->manoSinistra->timerBruciato > soglia) ||
          (g->manoDestra->isBruciando && g->manoDestra->timerBruciato > soglia);
 }
@@ -276,6 +277,17 @@ void BotScalatore::Passo(float dt) {
   }
   if (g->isMorto) {
     const char* come = c->tipoMorte == TipoMorte::Esploso ? "esploso" : "caduto";
+    if (opzioni_.traccia) {
+      // What the hands held and what lay just above: the first thing to read when the bot falls.
+      std::string t = "morto, mani " + std::to_string(Slot(g->manoSinistra)) + "/" + std::to_string(Slot(g->manoDestra)) +
+                      (g->manoSinistra->isBruciando || g->manoDestra->isBruciando ? " (bruciando)" : "") + ":";
+      const int base = std::min(Slot(g->manoSinistra), Slot(g->manoDestra));
+      for (int slot = base - 1; slot <= base + 4; ++slot)
+        if (const Piolo* p = PioloA(slot))
+          t += " " + std::to_string(slot) + "=" + NomeTipoPiolo(p->dati.tipo) +
+               (p->dati.lato == DatiPiolo::Lato::Destra ? "/D" : "/S");
+      Traccia(t);
+    }
     Termina(Esito::Morto, std::string(come) + " sopra il piolo " + std::to_string(rapporto_.pioloMassimo));
     return;
   }
@@ -354,7 +366,9 @@ void BotScalatore::DecidiSulPiolo(float dt) {
     const ValorePiano& meglio = migliore == AzioneBot::Sali ? sali : scambio;
     const ValorePiano& altro = migliore == AzioneBot::Sali ? scambio : sali;
     const bool altroOra = migliore == AzioneBot::Sali ? scambioOra : saliOra;
-    if (altroOra && altro.raggiunto >= meglio.raggiunto && altro.secondi <= meglio.secondi + 0.6f)
+    // With a hand about to burn through, waiting is a fall: any move that can be made now will do.
+    if (altroOra && altro.raggiunto >= 0 &&
+        (urgente || (altro.raggiunto >= meglio.raggiunto && altro.secondi <= meglio.secondi + 0.6f)))
       azione = migliore == AzioneBot::Sali ? AzioneBot::Scambia : AzioneBot::Sali;
   }
   Traccia("mani " + std::to_string(s.alto - 1) + "/" + std::to_string(s.alto) +
