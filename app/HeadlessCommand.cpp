@@ -223,8 +223,8 @@ int RunHeadless(const Args& args) {
       const bool vivo = r.esito == BotScalatore::Esito::InCorso;
       line = std::string("Arcade: ") + (vivo ? "alive at the time limit" : BotScalatore::NomeEsito(r.esito));
       if (!vivo && !r.motivo.empty()) line += " (" + r.motivo + ")";
-      std::snprintf(buf, sizeof buf, " after %.2f s, %d m, %d checkpoints, %d environment changes (", r.tempo, r.metri,
-                    r.checkpoint, r.cambiAmbientazione);
+      std::snprintf(buf, sizeof buf, " after %.2f s, %d m, %d checkpoint%s, %d environment change%s (", r.tempo, r.metri,
+                    r.checkpoint, r.checkpoint == 1 ? "" : "s", r.cambiAmbientazione, r.cambiAmbientazione == 1 ? "" : "s");
       line += buf;
       for (size_t i = 0; i < r.ambientazioni.size(); ++i) line += (i ? " " : "") + r.ambientazioni[i];
       std::snprintf(buf, sizeof buf, "), difficulty %.3f", r.difficolta);

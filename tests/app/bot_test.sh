@@ -38,7 +38,7 @@ has "level with a gap" report.json '"outcome": "(dead|stuck)"'
 
 # Arcade has no top: the run ends at the time limit, and the bot still climbing is a success.
 run "arcade run" 0 --headless --bot --mode arcade --seconds 15 --seed 3 --report "$tmp/arcade.json"
-has "arcade run" out '^Arcade: alive at the time limit after [0-9]+\.[0-9]{2} s, [1-9][0-9]* m, [0-9]+ checkpoints, [0-9]+ environment changes \(Cielo[A-Za-z ]*\), difficulty 0\.[0-9]{3}$'
+has "arcade run" out '^Arcade: alive at the time limit after [0-9]+\.[0-9]{2} s, [1-9][0-9]* m, [0-9]+ checkpoints?, [0-9]+ environment changes? \(Cielo[A-Za-z ]*\), difficulty 0\.[0-9]{3}$'
 has "arcade run" arcade.json '"alive": true'
 has "arcade run" arcade.json '"environments": \['
 has "arcade run" arcade.json '"distance": [1-9][0-9]*'
