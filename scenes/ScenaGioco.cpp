@@ -26,6 +26,7 @@
 #include "scenes/ScenaGiocoModalita.h"
 #include "scenes/ScenaGiocoAmbientazioni.h"
 #include "scenes/TemplateCamera.h"
+#include "scenes/TemplateEffettiGiocatore.h"
 #include "scenes/TemplateInterfaccia.h"
 #include "scenes/TemplatePioli.h"
 #include "scenes/TemplateSkin.h"
@@ -89,6 +90,7 @@ GameObject* CostruisciMano(Transform* padre) {
   mano->particelleFumo = Particelle(go->GetTransform(), "Fumo");
   mano->particelleBruciando = Particelle(go->GetTransform(), "Bruciando");
   mano->particelleBucato = Particelle(go->GetTransform(), "Bucato");
+  TemplateEffettiGiocatore::ConfiguraMano(mano);
   return go;
 }
 
@@ -217,13 +219,15 @@ ControllerLivello* ScenaGioco::Costruisci() {
                              {&mosse.suonoAppendi, "Appendi"}, {&mosse.suonoScambiaMani, "ScambiaMani"},
                              {&mosse.suonoVolo, "Volo"}})
     *campo = SuoniGioco::Clip(nome);
-  Transform* effetti = Oggetto("Effetti", oggettoGiocatore->GetTransform())->GetTransform();
+  // The climber's effects ride on the hands' midpoint (the climber's own object stays at the base).
+  Transform* effetti = Oggetto("Effetti", giocatore->centro)->GetTransform();
   giocatore->particelleRageMode = Particelle(effetti, "RageMode");
   giocatore->particelleCaduta = Particelle(effetti, "Caduta");
   giocatore->particelleVittoria = Particelle(effetti, "Vittoria");
   giocatore->particelleRinascita = Particelle(effetti, "Rinascita");
   giocatore->particelleEsplosione = Particelle(effetti, "Esplosione");
   giocatore->particelleSalita = Particelle(effetti, "Salita");
+  TemplateEffettiGiocatore::Configura(giocatore);
 
   // Keys stand in for touches on the desktop and in scripted headless runs.
   Ref<Giocatore> rif(giocatore);
