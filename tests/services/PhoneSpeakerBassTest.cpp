@@ -1,15 +1,19 @@
 // What a phone speaker makes of the game's looping audio: it barely moves air
 // below 150 Hz, so energy there is heard as nothing and only eats the
 // headroom the normaliser could give the rest of the mix. Every music track
-// and every looping sound keeps most of its energy above that, and still
-// carries a bass the speaker plays (the 150–400 Hz band where a phone bass
-// line and its harmonics live).
+// and every looping sound keeps most of its energy above that, and each
+// track's bass line, heard on its own, lies mostly where the speaker plays it
+// (a bass an octave up, or one whose harmonics imply the fundamental): a mix
+// cannot pass by leaving a sub-only bass quiet.
 #include "engine/Engine.h"
 #include "engine/Json.h"
 #include "engine/Log.h"
 #include "engine/Resources.h"
 #include "services/synth/AudioAnalysis.h"
+#include "services/synth/MusicDescription.h"
+#include "services/synth/SynthJob.h"
 #include "services/synth/SynthLibrary.h"
+#include "services/synth/SynthScore.h"
 
 #include <gtest/gtest.h>
 
@@ -23,8 +27,7 @@ namespace {
 
 constexpr float kPhoneLowHz = 150;
 constexpr float kMaxBelowPhone = 0.20f;  // share of the power below kPhoneLowHz
-constexpr float kBassTopHz = 400;
-constexpr float kMinPhoneBass = 0.10f;  // share of the power between kPhoneLowHz and kBassTopHz
+constexpr float kMaxBassLineBelowPhone = 0.5f;  // the bass line played alone
 
 class PhoneSpeakerBassTest : public ::testing::Test {
  protected:
@@ -57,41 +60,32 @@ std::vector<Loop> LoopingSounds() {
   return loops;
 }
 
-struct Bands {
-  float below = 0;     // worst channel: share below kPhoneLowHz
-  float phoneBass = 0; // weakest channel: share between kPhoneLowHz and kBassTopHz
-};
-
-Bands Measure(const AudioClip& clip) {
-  Bands b{0, 1};
+// Share of the power below kPhoneLowHz, in the channel that has most (pans differ).
+float BelowPhone(const AudioClip& clip) {
+  float worst = 0;
   for (int c = 0; c < clip.Channels(); ++c) {
     std::vector<float> mono = AudioAnalysis::Channel(clip.Data(), clip.Channels(), c);
-    const float low = AudioAnalysis::Analyse(mono, clip.Frequency(), kPhoneLowHz).lowShare;
-    const float bass = AudioAnalysis::Analyse(mono, clip.Frequency(), kBassTopHz).lowShare - low;
-    b.below = std::max(b.below, low);
-    b.phoneBass = std::min(b.phoneBass, bass);
+    worst = std::max(worst, AudioAnalysis::Analyse(mono, clip.Frequency(), kPhoneLowHz).lowShare);
   }
-  return b;
+  return worst;
 }
 
 TEST_F(PhoneSpeakerBassTest, TheMeasureSeesEnergyASpeakerCannotPlay) {
-  // 60 Hz under a quieter 1 kHz tone: mostly sub; 250 Hz: all in the phone's bass band.
+  // Stereo, 250 Hz on the left; on the right 60 Hz under a quieter 1 kHz tone, or 250 Hz too.
   constexpr int kRate = 32000;
-  std::vector<float> sub(kRate), bass(kRate);
-  for (size_t i = 0; i < sub.size(); ++i) {
+  std::vector<float> lr(2 * kRate), both(2 * kRate);
+  for (size_t i = 0; i < kRate; ++i) {
     const double t = static_cast<double>(i) / kRate;
-    sub[i] = static_cast<float>(0.5 * std::sin(2 * M_PI * 60 * t) + 0.2 * std::sin(2 * M_PI * 1000 * t));
-    bass[i] = static_cast<float>(0.5 * std::sin(2 * M_PI * 250 * t));
+    const float bass = static_cast<float>(0.5 * std::sin(2 * M_PI * 250 * t));
+    lr[2 * i] = both[2 * i] = bass;
+    lr[2 * i + 1] = static_cast<float>(0.5 * std::sin(2 * M_PI * 60 * t) + 0.2 * std::sin(2 * M_PI * 1000 * t));
+    both[2 * i + 1] = bass;
   }
-  Bands s = Measure(*AudioClip::Create("sub", 1, kRate, std::move(sub)));
-  Bands b = Measure(*AudioClip::Create("bass", 1, kRate, std::move(bass)));
-  EXPECT_GT(s.below, 0.8f);
-  EXPECT_LT(s.phoneBass, 0.01f);
-  EXPECT_LT(b.below, 0.01f);
-  EXPECT_GT(b.phoneBass, 0.95f);
+  EXPECT_GT(BelowPhone(*AudioClip::Create("sub right", 2, kRate, std::move(lr))), 0.8f);
+  EXPECT_LT(BelowPhone(*AudioClip::Create("250 Hz", 2, kRate, std::move(both))), 0.01f);
 }
 
-TEST_F(PhoneSpeakerBassTest, EveryTrackAndLoopKeepsItsBassWhereAPhoneSpeakerPlaysIt) {
+TEST_F(PhoneSpeakerBassTest, EveryTrackAndLoopAndItsBassLineSitWhereAPhoneSpeakerPlays) {
   std::vector<Loop> loops;
   for (const std::string& name : SynthLibrary::Tracks()) loops.push_back({name, true});
   const std::vector<Loop> sounds = LoopingSounds();
@@ -105,12 +99,20 @@ TEST_F(PhoneSpeakerBassTest, EveryTrackAndLoopKeepsItsBassWhereAPhoneSpeakerPlay
     SCOPED_TRACE(name);
     AudioClipPtr clip = SynthLibrary::RenderNow(name);
     ASSERT_NE(clip, nullptr);
-    Bands b = Measure(*clip);
-    EXPECT_LE(b.below, kMaxBelowPhone) << "energy below " << kPhoneLowHz << " Hz a phone speaker cannot play";
-    // Music keeps a bass line: not cured by leaving the bass out.
-    if (music) {
-      EXPECT_GE(b.phoneBass, kMinPhoneBass) << "no bass left that a phone plays";
-    }
+    EXPECT_LE(BelowPhone(*clip), kMaxBelowPhone) << "energy below " << kPhoneLowHz << " Hz a phone speaker cannot play";
+    if (!music) continue;
+    // The bass line on its own, so that a mix cannot pass by keeping a sub-only bass quiet.
+    auto text = Resources::LoadText(name);
+    ASSERT_TRUE(text);
+    auto json = ParseJson(*text, name);
+    ASSERT_TRUE(json);
+    MusicDescription bassLine = json->get<MusicDescription>();
+    std::erase_if(bassLine.tracks, [](const MusicTrack& t) { return t.style != "bass"; });
+    ASSERT_FALSE(bassLine.tracks.empty()) << "no bass line";
+    SynthJob job(name + " bass", SynthScore::FromMusic(bassLine, name));
+    job.RunToEnd();
+    ASSERT_NE(job.Clip(), nullptr);
+    EXPECT_LE(BelowPhone(*job.Clip()), kMaxBassLineBelowPhone) << "a bass line a phone speaker barely plays";
   }
 }
 
