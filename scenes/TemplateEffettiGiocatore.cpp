@@ -14,8 +14,8 @@ namespace vc {
 
 namespace {
 
-// Fire, sparks and light add up over the sky (one shared material for all the glowing effects);
-// dust and smoke keep the default blended one so they can be darker than what is behind them.
+// Faint light (sparkles, the rebirth glow, wind) adds up over the sky; everything that must keep its
+// colour against a bright daytime sky (fire, fireworks, sparks, dust, smoke) keeps the default blend.
 const std::shared_ptr<Material>& Luce() {
   static const std::shared_ptr<Material> m = [] {
     auto mat = Material::Create("Particle", "EffettiGiocatore-Luce");
@@ -98,7 +98,7 @@ const Color kAzzurro = Color::Rgb(140, 220, 255);
 
 // Wisps of fire around both hands (the emitter sits at their midpoint); the rate comes from the climb.
 void RageMode(ParticleSystem* ps) {
-  Imposta(ps, {kRosso, kGiallo, {0.35f, 0.6f}, {2.0f, 6.0f}, {3.0f, 6.0f}, -0.9f, 0.5f, 0.2f, 80, true});
+  Imposta(ps, {kRosso, kArancio, {0.35f, 0.6f}, {2.0f, 6.0f}, {3.0f, 6.0f}, -0.9f, 0.5f, 0.2f, 80, false});
   ps->Main().loop = true;
   ps->Main().duration = 1;
   ps->Main().playOnAwake = true;  // always running: entering and leaving rage only set the rate
@@ -134,33 +134,33 @@ void Vittoria(ParticleSystem* ps) {
     float quando;
     Color da, a;
   };
-  const Colpo colpi[] = {{Vector3(0, 34, 0), 0.0f, kGiallo, kBianco},
-                         {Vector3(-24, 24, 0), 0.35f, Color::Rgb(255, 70, 150), Color::Rgb(255, 190, 220)},
-                         {Vector3(24, 30, 0), 0.7f, Color::Rgb(80, 210, 255), kBianco},
-                         {Vector3(-6, 44, 0), 1.05f, Color::Rgb(120, 255, 120), kGiallo},
-                         {Vector3(14, 16, 0), 1.4f, kArancio, kGiallo}};
+  const Colpo colpi[] = {{Vector3(0, 34, 0), 0.0f, kGiallo, kArancio},
+                         {Vector3(-24, 24, 0), 0.35f, Color::Rgb(255, 40, 140), Color::Rgb(255, 120, 200)},
+                         {Vector3(24, 30, 0), 0.7f, Color::Rgb(150, 60, 255), Color::Rgb(60, 120, 255)},
+                         {Vector3(-6, 44, 0), 1.05f, Color::Rgb(40, 220, 90), Color::Rgb(190, 255, 60)},
+                         {Vector3(14, 16, 0), 1.4f, kRosso, kArancio}};
   bool primo = true;
   for (const Colpo& c : colpi) {
     ParticleSystem* s = primo ? ps : Figlio(ps, "FuocoArtificiale", Vector3(0));
-    Imposta(s, {c.da, c.a, {0.7f, 1.1f}, {14.0f, 22.0f}, {1.4f, 2.4f}, 0.35f, 1.2f, 0.3f, 48, true});
+    Imposta(s, {c.da, c.a, {0.8f, 1.2f}, {16.0f, 24.0f}, {2.4f, 3.6f}, 0.35f, 1.2f, 0.35f, 48, false});
     Scoppio(s, 44, 1.6f + c.quando, c.quando);
     Forma(s, ParticleShape::Sphere, 1.0f, c.dove);
     primo = false;
   }
   ParticleSystem* lampo = Figlio(ps, "Lampo", Vector3(0));
-  Imposta(lampo, {kBianco, kGiallo, {0.15f, 0.25f}, {0.0f, 2.0f}, {9.0f, 12.0f}, 0, 0, 1.6f, 4, true});
+  Imposta(lampo, {kBianco, kGiallo, {0.15f, 0.25f}, {0.0f, 2.0f}, {10.0f, 14.0f}, 0, 0, 1.6f, 4, true});
   Scoppio(lampo, 3, 0.3f);
   Forma(lampo, ParticleShape::Sphere, 1.0f, colpi[0].dove);
 }
 
 // A bright ring opening around the hands as they come back, and a column of sparkles rising through it.
 void Rinascita(ParticleSystem* ps) {
-  Imposta(ps, {kBianco, kAzzurro, {0.5f, 0.7f}, {18.0f, 24.0f}, {1.5f, 2.5f}, 0, 2.0f, 0.3f, 48, true});
+  Imposta(ps, {kGiallo, kBianco, {0.5f, 0.7f}, {18.0f, 24.0f}, {2.6f, 4.0f}, 0, 2.0f, 0.3f, 48, true});
   Scoppio(ps, 40, 0.8f);
   Forma(ps, ParticleShape::Circle, 4.0f);
   ps->Main().space = SimulationSpace::Local;  // the ring travels with the hands to their rungs
   ParticleSystem* colonna = Figlio(ps, "Colonna", Vector3(0));
-  Imposta(colonna, {kGiallo, kBianco, {0.6f, 1.0f}, {0.5f, 2.0f}, {0.8f, 1.6f}, -2.0f, 0.5f, 0.2f, 40, true});
+  Imposta(colonna, {kGiallo, kAzzurro, {0.6f, 1.0f}, {0.5f, 2.0f}, {1.4f, 2.4f}, -2.0f, 0.5f, 0.2f, 40, true});
   colonna->Main().loop = false;
   colonna->Main().duration = 0.6f;
   colonna->Emission().rateOverTime = 50;
@@ -170,7 +170,7 @@ void Rinascita(ParticleSystem* ps) {
 
 // A big blast: a hot core of orange and yellow, then dark smoke rolling out and up.
 void Esplosione(ParticleSystem* ps) {
-  Imposta(ps, {kArancio, kGiallo, {0.35f, 0.7f}, {12.0f, 30.0f}, {3.0f, 6.0f}, 0, 2.5f, 0.4f, 56, true});
+  Imposta(ps, {kArancio, kGiallo, {0.35f, 0.7f}, {12.0f, 30.0f}, {3.0f, 6.0f}, 0, 2.5f, 0.4f, 56, false});
   Scoppio(ps, 50, 1.0f);
   Forma(ps, ParticleShape::Sphere, 6.0f);
   ParticleSystem* fumo = Figlio(ps, "Fumo", Vector3(0));
@@ -184,15 +184,16 @@ void Esplosione(ParticleSystem* ps) {
 // ---- a hand ----
 
 void Preso(ParticleSystem* ps) {
-  Imposta(ps, {kGesso, kPolvere, {0.3f, 0.5f}, {4.0f, 9.0f}, {1.2f, 2.4f}, 0.2f, 3.0f, 1.8f, 24, false});
-  Scoppio(ps, 12, 0.25f);
-  Forma(ps, ParticleShape::Sphere, 2.5f);
+  Imposta(ps, {kGesso, kPolvere, {0.4f, 0.6f}, {8.0f, 14.0f}, {2.4f, 3.8f}, 0.2f, 3.5f, 1.6f, 24, false});
+  Scoppio(ps, 16, 0.25f);
+  // In front of the fingers (the camera looks along +Z): the hand must not hide its own dust.
+  Forma(ps, ParticleShape::Sphere, 3.0f, Vector3(0, 0, -5));
 }
 
 void Mancato(ParticleSystem* ps) {
-  Imposta(ps, {kGrigio, kGrigioScuro, {0.6f, 0.9f}, {2.0f, 6.0f}, {0.7f, 1.3f}, 1.6f, 0.5f, 0.6f, 16, false});
-  Scoppio(ps, 8, 0.4f);
-  Forma(ps, ParticleShape::Sphere, 3.0f);
+  Imposta(ps, {kGrigio, kGrigioScuro, {0.6f, 0.9f}, {2.0f, 6.0f}, {1.0f, 1.8f}, 1.6f, 0.5f, 0.6f, 16, false});
+  Scoppio(ps, 10, 0.4f);
+  Forma(ps, ParticleShape::Sphere, 3.0f, Vector3(0, 0, -5));
 }
 
 // Puffs rising from the hand for two seconds (after an explosion).
@@ -201,23 +202,23 @@ void Fumo(ParticleSystem* ps) {
   ps->Main().loop = false;
   ps->Main().duration = 2.0f;
   ps->Emission().rateOverTime = 14;
-  Forma(ps, ParticleShape::Sphere, 3.0f);
+  Forma(ps, ParticleShape::Sphere, 3.0f, Vector3(0, 0, -4));
 }
 
 // Flames licking up from the hand while it holds a hot bar (played and stopped by the hand).
 void Bruciando(ParticleSystem* ps) {
-  Imposta(ps, {kArancio, kGiallo, {0.3f, 0.55f}, {1.0f, 3.0f}, {1.8f, 3.4f}, -1.2f, 0.5f, 0.15f, 30, true});
+  Imposta(ps, {kRosso, kGiallo, {0.4f, 0.65f}, {1.0f, 3.0f}, {3.2f, 5.4f}, -1.4f, 0.5f, 0.15f, 36, false});
   ps->Main().loop = true;
   ps->Main().duration = 1;
-  ps->Emission().rateOverTime = 40;
-  Forma(ps, ParticleShape::Sphere, 4.0f);
+  ps->Emission().rateOverTime = 45;
+  Forma(ps, ParticleShape::Sphere, 5.0f, Vector3(0, 0, -4));
 }
 
 void Bucato(ParticleSystem* ps) {
-  Imposta(ps, {kRosso, Color::Rgb(255, 170, 120), {0.25f, 0.5f}, {10.0f, 24.0f}, {0.6f, 1.2f}, 1.0f, 1.5f, 0.3f, 24,
-               true});
+  Imposta(ps, {kRosso, Color::Rgb(255, 170, 120), {0.25f, 0.5f}, {10.0f, 24.0f}, {0.8f, 1.5f}, 1.0f, 1.5f, 0.3f, 24,
+               false});
   Scoppio(ps, 18, 0.5f);
-  Forma(ps, ParticleShape::Sphere, 1.5f);
+  Forma(ps, ParticleShape::Sphere, 1.5f, Vector3(0, 0, -4));
 }
 
 template <typename F>

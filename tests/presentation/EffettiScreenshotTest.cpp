@@ -1,5 +1,6 @@
 // The climber's one-shot effects in the real "Gioco" scene, triggered the way
-// the game does (victory, an exploding death, a rebirth, a grip): each moment
+// the game does (victory, an exploding death, a rebirth, a grip, a burning
+// hand, rage): each moment
 // is drawn twice without advancing any clock, with the effect's particles and
 // with them cleared, and the effect must add many changed pixels near where it
 // belongs (above the finish for the fireworks, at the hands for the rest) and
@@ -111,6 +112,16 @@ TEST_F(EffettiScreenshotTest, EachOneShotAddsVisibleParticlesWhereItBelongs) {
        0.15f, Vector3(0), 260, 260, 4000},
       {"rinascita", [](Giocatore* g) { g->Rinasci(); return g->particelleRinascita; },
        0.3f, Vector3(0), 300, 300, 1500},
+      // The held looks: flames on a hand on a hot bar, the rage aura around the hands.
+      {"bruciando", [](Giocatore* g) { g->manoDestra->SetBruciando(true); return g->manoDestra->particelleBruciando; },
+       0.6f, Vector3(0), 300, 300, 1500},
+      {"rage", [](Giocatore* g) {
+         g->timerCombo = 0;
+         g->timerComboBloccato = true;
+         g->EntraInRageMode();
+         return g->particelleRageMode;
+       },
+       0.6f, Vector3(0), 320, 320, 3000},
   };
   for (const Caso& c : casi) {
     SCOPED_TRACE(c.nome);
@@ -130,6 +141,8 @@ TEST_F(EffettiScreenshotTest, EachOneShotAddsVisibleParticlesWhereItBelongs) {
 TEST_F(EffettiScreenshotTest, AGripPuffsChalkAtTheGrippingHand) {
   ASSERT_NO_FATAL_FAILURE(Gioca(30));
   Tap(0.6);
+  Scatta(60);  // the first grip's puff is gone
+  ASSERT_EQ(giocatore->manoDestra->particellePreso->ParticleCount() + giocatore->manoSinistra->particellePreso->ParticleCount(), 0);
   giocatore->Tap();
   // The frame the moving hand grips its rung, and a few frames of the puff.
   Mano* presa = nullptr;
