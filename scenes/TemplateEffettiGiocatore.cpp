@@ -155,9 +155,10 @@ void Vittoria(ParticleSystem* ps) {
 
 // A bright ring opening around the hands as they come back, and a column of sparkles rising through it.
 void Rinascita(ParticleSystem* ps) {
-  Imposta(ps, {kGiallo, kBianco, {0.5f, 0.7f}, {18.0f, 24.0f}, {2.6f, 4.0f}, 0, 2.0f, 0.3f, 48, true});
-  Scoppio(ps, 40, 0.8f);
-  Forma(ps, ParticleShape::Circle, 4.0f);
+  Imposta(ps, {Color::Rgb(255, 196, 40), Color::Rgb(255, 240, 150), {0.55f, 0.75f}, {22.0f, 26.0f}, {3.0f, 4.4f}, 0, 1.2f,
+               0.4f, 48, false});
+  Scoppio(ps, 44, 0.8f);
+  Forma(ps, ParticleShape::Circle, 4.0f, Vector3(0, 0, -6));  // in front of the hands
   ps->Main().space = SimulationSpace::Local;  // the ring travels with the hands to their rungs
   ParticleSystem* colonna = Figlio(ps, "Colonna", Vector3(0));
   Imposta(colonna, {kGiallo, kAzzurro, {0.6f, 1.0f}, {0.5f, 2.0f}, {1.4f, 2.4f}, -2.0f, 0.5f, 0.2f, 40, true});
@@ -170,7 +171,7 @@ void Rinascita(ParticleSystem* ps) {
 
 // A big blast: a hot core of orange and yellow, then dark smoke rolling out and up.
 void Esplosione(ParticleSystem* ps) {
-  Imposta(ps, {kArancio, kGiallo, {0.35f, 0.7f}, {12.0f, 30.0f}, {3.0f, 6.0f}, 0, 2.5f, 0.4f, 56, false});
+  Imposta(ps, {kArancio, kGiallo, {0.35f, 0.7f}, {15.0f, 38.0f}, {4.0f, 7.5f}, 0, 2.5f, 0.4f, 56, false});
   Scoppio(ps, 50, 1.0f);
   Forma(ps, ParticleShape::Sphere, 6.0f);
   ParticleSystem* fumo = Figlio(ps, "Fumo", Vector3(0));
