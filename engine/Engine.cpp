@@ -291,4 +291,6 @@ void Engine::ResetForTests() {
   SceneManager::ResetForTests();
 }
 
+void Engine::Shutdown() { ResetForTests(); }
+
 }  // namespace vc

@@ -32,6 +32,9 @@ class Engine {
 
   // Destroys every object and resets time, routines and scene state (tests).
   static void ResetForTests();
+  // The end of a run: every object, its components and the suspended routines are freed while the
+  // platform (GL context, audio device) still stands, so their resources go back in order.
+  static void Shutdown();
 
   // Root objects in creation order (the loaded scene and the kept objects).
   static const std::vector<GameObject*>& Roots();

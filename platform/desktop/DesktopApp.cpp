@@ -157,6 +157,7 @@ int RunWindow(const Args& args) {
     }
   }
   Engine::SetRenderHook(nullptr);
+  Engine::Shutdown();
   Renderer::Shutdown();
   window.Close();
   return status;
