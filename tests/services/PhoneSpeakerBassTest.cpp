@@ -88,12 +88,22 @@ TEST_F(PhoneSpeakerBassTest, TheMeasureSeesEnergyASpeakerCannotPlay) {
 TEST_F(PhoneSpeakerBassTest, EveryTrackAndLoopAndItsBassLineSitWhereAPhoneSpeakerPlays) {
   std::vector<Loop> loops;
   for (const std::string& name : SynthLibrary::Tracks()) loops.push_back({name, true});
+#if defined(__SANITIZE_ADDRESS__)
+  // Rendering is many times slower under the sanitizers: the release run checks every track, this
+  // one the three that carried the most sub-bass (and every loop), which still walks each synth path.
+  std::erase_if(loops, [](const Loop& l) {
+    return l.name != "Musiche/Boss" && l.name != "Musiche/Arcade_2" && l.name != "Musiche/Cielo";
+  });
+  ASSERT_EQ(loops.size(), 3u) << "a track of the sanitizer subset was renamed";
+#endif
   const std::vector<Loop> sounds = LoopingSounds();
   // The rage loop and the rung hum are among the loops found.
   for (const char* known : {"Suoni/RageMode", "Suoni/Ronzio"})
     EXPECT_TRUE(std::any_of(sounds.begin(), sounds.end(), [&](const Loop& l) { return l.name == known; })) << known;
   loops.insert(loops.end(), sounds.begin(), sounds.end());
+#if !defined(__SANITIZE_ADDRESS__)
   ASSERT_GE(loops.size(), 16u);
+#endif
 
   for (const auto& [name, music] : loops) {
     SCOPED_TRACE(name);
