@@ -28,6 +28,8 @@ int main(int argc, char** argv) {
       return 0;
     }
   }
+#ifndef __EMSCRIPTEN__
+  // The tools are desktop-only: the phone's page never asks for them, so they stay out of its download.
   for (const std::string& a : args) {
     if (a == "--headless") return vc::RunHeadless(args);
     if (a == "--generate-block") return vc::RunGenerateBlock(args);
@@ -35,9 +37,12 @@ int main(int argc, char** argv) {
     if (a == "--editor") return vc::RunEditor(args);
     if (a == "--author-levels") return vc::RunAuthorLevels(args);
   }
+#endif
   if (auto status = vc::TakeModeOption(args)) return *status;
   if (auto status = vc::TakeEnvironmentOption(args)) return *status;
   if (auto status = vc::TakeWindowInputOption(args)) return *status;
+#ifndef __EMSCRIPTEN__
   if (auto status = vc::TakeWindowBotOption(args)) return *status;
+#endif
   return vc::RunWindow(args);
 }
