@@ -6,7 +6,9 @@
 #include <fstream>
 #include <iterator>
 
+#include "engine/FileSystem.h"
 #include "engine/Log.h"
+#include "engine/Resources.h"
 #include "render/Texture.h"
 
 #define STBTT_STATIC
@@ -31,8 +33,9 @@ constexpr std::array<std::pair<char32_t, char32_t>, 20> kCharacterSet{{
 }};
 constexpr char32_t kDirectLimit = 0x180;  // codepoints below this are looked up by array
 
+// Empty: the content folder's fonts (where the web build packs them), else the source tree's.
 std::string& DefaultFolder() {
-  static std::string folder = std::string(VERTICORA_SOURCE_DIR) + "/content/fonts";
+  static std::string folder;
   return folder;
 }
 
@@ -110,8 +113,16 @@ Font* Font::Default() {
   static bool tried = false;
   if (!tried) {
     tried = true;
-    const std::string& folder = DefaultFolder();
-    font = FromFiles(folder + "/DejaVuSans.ttf", folder + "/DejaVuSans-Bold.ttf");
+    std::vector<std::string> folders;
+    if (!DefaultFolder().empty()) folders.push_back(DefaultFolder());
+    else folders = {FileSystem::Join(Resources::ContentDir(), "fonts"), std::string(VERTICORA_SOURCE_DIR) + "/content/fonts"};
+    for (const std::string& folder : folders) {
+      if (!std::ifstream(folder + "/DejaVuSans.ttf", std::ios::binary)) continue;
+      font = FromFiles(folder + "/DejaVuSans.ttf", folder + "/DejaVuSans-Bold.ttf");
+      break;
+    }
+    // Nothing found: the first folder's read error says where it looked.
+    if (!font) font = FromFiles(folders.front() + "/DejaVuSans.ttf", folders.front() + "/DejaVuSans-Bold.ttf");
   }
   return font.get();
 }

@@ -147,6 +147,9 @@ async function main() {
     const stats = await pictureStats(context, shot);
     console.log(`screenshot: ${stats.width}x${stats.height}, ${stats.colours} colours, luminance ${stats.mean.toFixed(1)} ± ${stats.stddev.toFixed(1)}`);
     if (stats.colours < 24 || stats.stddev < 8) fail('the screenshot is blank (no scene drawn)');
+    // Every text on screen needs the packed fonts: a page that cannot read them draws no words at all.
+    const fontError = lines.find((l) => /Font: cannot read/.test(l));
+    if (fontError) fail('the page has no font, so no text shows: ' + fontError);
 
     // Offline start: the service worker controls the page once it is active.
     await page.evaluate(async () => {
