@@ -1,11 +1,11 @@
 #include "presentation/AssetAmbientazione.h"
 
 #include "engine/Log.h"
+#include "presentation/NumeroNelNome.h"
 #include "engine/Resources.h"
 #include "engine/Template.h"
 #include "presentation/ScenariAmbientazioni.h"
 
-#include <charconv>
 
 namespace vc {
 
@@ -44,15 +44,8 @@ void LeggiDescrizione(const Json& j, const char* campo, DescrizioneBlocco& d) {
 
 // The environment number of "AssetAmbientazione_<n>_<name>", or -1.
 int NumeroDaPercorso(const std::string& percorso) {
-  const std::string prefisso = "AssetAmbientazione_";
-  const size_t inizio = percorso.rfind(prefisso);
-  if (inizio == std::string::npos) return -1;
-  const char* primo = percorso.data() + inizio + prefisso.size();
-  const char* fine = percorso.data() + percorso.size();
-  int n = -1;
-  auto [p, ec] = std::from_chars(primo, fine, n);
-  if (ec != std::errc() || p == primo) return -1;
-  return IsAmbientazioneValida(static_cast<Ambientazione>(n)) ? n : -1;
+  const int n = NumeroNelNome(percorso, "AssetAmbientazione_");
+  return n >= 0 && IsAmbientazioneValida(static_cast<Ambientazione>(n)) ? n : -1;
 }
 
 // The file name decides which environment an asset is; the member is checked against it.

@@ -1,13 +1,13 @@
 #include "presentation/Risorse.h"
 
 #include "engine/Log.h"
+#include "presentation/NumeroNelNome.h"
 #include "engine/Resources.h"
 #include "ladder/Livello.h"
 #include "presentation/AssetAmbientazione.h"
 #include "presentation/DatiSkin.h"
 
 #include <algorithm>
-#include <charconv>
 #include <cmath>
 
 namespace vc {
@@ -18,15 +18,8 @@ constexpr std::string_view kCartellaDatiSkin = "DatiSkin";
 
 // The skin number of ".../DatiSkin_<n>_<name>", or -1.
 int NumeroDaPercorso(const std::string& percorso) {
-  const std::string prefisso = "DatiSkin_";
-  const size_t inizio = percorso.rfind(prefisso);
-  if (inizio == std::string::npos) return -1;
-  const char* primo = percorso.data() + inizio + prefisso.size();
-  const char* fine = percorso.data() + percorso.size();
-  int n = -1;
-  auto [p, ec] = std::from_chars(primo, fine, n);
-  if (ec != std::errc() || p == primo) return -1;
-  return IsSkinValida(static_cast<Skin>(n)) ? n : -1;
+  const int n = NumeroNelNome(percorso, "DatiSkin_");
+  return n >= 0 && IsSkinValida(static_cast<Skin>(n)) ? n : -1;
 }
 
 // False when the record cannot stand for any skin.
