@@ -13,15 +13,12 @@
 // phone's gesture rule, which headless Chromium does not apply. Needs playwright-core (NODE_PATH) and
 // /usr/bin/chromium. Exit status 0 = pass.
 import fs from 'node:fs';
-import os from 'node:os';
 import path from 'node:path';
-import { createRequire } from 'node:module';
 import { serve } from '../../web/serve.mjs';
+import { openPhone } from './phone_browser.mjs';
 
-const { chromium } = createRequire(import.meta.url)('playwright-core');
 
 const [siteDir] = process.argv.slice(2);
-const PHONE = { width: 390, height: 844, scale: 2 };
 const TAP = { x: 195, y: 560 };  // the middle of the play area
 
 function fail(message) {
@@ -104,20 +101,8 @@ async function waitFor(page, lines, ok, what, timeoutMs = 10000) {
 async function main() {
   if (!siteDir || !fs.existsSync(path.join(siteDir, 'index.html'))) fail(`no web build in ${siteDir}`);
   const { server, url } = await serve(siteDir);
-  const profile = fs.mkdtempSync(path.join(os.tmpdir(), 'verticora-audio-'));
   // No autoplay exemption (the page script below enforces the phone's rule as well).
-  const args = ['--disable-background-networking', '--disable-component-update', '--disable-sync',
-    '--no-first-run', '--disable-quic', '--enable-unsafe-swiftshader', '--autoplay-policy=user-gesture-required'];
-  if (process.getuid && process.getuid() === 0) args.push('--no-sandbox');
-  const context = await chromium.launchPersistentContext(profile, {
-    executablePath: process.env.CHROMIUM || '/usr/bin/chromium',
-    headless: true,
-    args,
-    viewport: { width: PHONE.width, height: PHONE.height },
-    deviceScaleFactor: PHONE.scale,
-    isMobile: true,
-    hasTouch: true,
-  });
+  const { context, profile } = await openPhone('verticora-audio-', { autoplay: false });
   await context.addInitScript(tapAudioOutput);
   const lines = [];
   const page = context.pages()[0] || (await context.newPage());

@@ -10,16 +10,13 @@
 //    the launch counter kept in IndexedDB has grown (saved files survive a reload).
 // Needs playwright-core (NODE_PATH) and /usr/bin/chromium. Exit status 0 = pass.
 import fs from 'node:fs';
-import os from 'node:os';
 import path from 'node:path';
-import { createRequire } from 'node:module';
 import { serve } from '../../web/serve.mjs';
+import { PHONE, openPhone } from './phone_browser.mjs';
 
 // CommonJS resolution, so NODE_PATH can point at the installed playwright-core.
-const { chromium } = createRequire(import.meta.url)('playwright-core');
 
 const [siteDir, artifactsDir] = process.argv.slice(2);
-const PHONE = { width: 390, height: 844, scale: 2 };
 
 function fail(message) {
   console.error('FAIL: ' + message);
@@ -81,19 +78,7 @@ async function main() {
   fs.mkdirSync(artifactsDir, { recursive: true });
 
   const { server, url } = await serve(siteDir);
-  const profile = fs.mkdtempSync(path.join(os.tmpdir(), 'verticora-chromium-'));
-  const args = ['--disable-background-networking', '--disable-component-update', '--disable-sync',
-    '--no-first-run', '--disable-quic', '--enable-unsafe-swiftshader', '--autoplay-policy=no-user-gesture-required'];
-  if (process.getuid && process.getuid() === 0) args.push('--no-sandbox');
-  const context = await chromium.launchPersistentContext(profile, {
-    executablePath: process.env.CHROMIUM || '/usr/bin/chromium',
-    headless: true,
-    args,
-    viewport: { width: PHONE.width, height: PHONE.height },
-    deviceScaleFactor: PHONE.scale,
-    isMobile: true,
-    hasTouch: true,
-  });
+  const { context, profile } = await openPhone('verticora-chromium-');
   const lines = [];
   lines.listeners = new Set();
   const page = context.pages()[0] || (await context.newPage());

@@ -10,17 +10,14 @@
 // 4. saves ARTIFACTS_DIR/web-play.png of the victory.
 // Needs playwright-core (NODE_PATH) and /usr/bin/chromium. Exit status 0 = pass.
 import fs from 'node:fs';
-import os from 'node:os';
 import path from 'node:path';
 import { fileURLToPath } from 'node:url';
-import { createRequire } from 'node:module';
 import { serve } from '../../web/serve.mjs';
+import { openPhone } from './phone_browser.mjs';
 
-const { chromium } = createRequire(import.meta.url)('playwright-core');
 
 const [siteDir, artifactsDir, levelArg] = process.argv.slice(2);
 const level = levelArg || '3';  // the first level that teaches the swap, with half rungs that need it
-const PHONE = { width: 390, height: 844, scale: 2 };
 const SLOT = 10;      // scene units between rungs
 const MEZZO = 2;      // half rung: only side `lato` exists (0 left, 1 right)
 const here = path.dirname(fileURLToPath(import.meta.url));
@@ -97,19 +94,7 @@ async function main() {
   const mappa = JSON.parse(fs.readFileSync(levelFile, 'utf8')).mappa;  // entry i is slot i + 1
 
   const { server, url } = await serve(siteDir);
-  const profile = fs.mkdtempSync(path.join(os.tmpdir(), 'verticora-play-'));
-  const args = ['--disable-background-networking', '--disable-component-update', '--disable-sync',
-    '--no-first-run', '--disable-quic', '--enable-unsafe-swiftshader', '--autoplay-policy=no-user-gesture-required'];
-  if (process.getuid && process.getuid() === 0) args.push('--no-sandbox');
-  const context = await chromium.launchPersistentContext(profile, {
-    executablePath: process.env.CHROMIUM || '/usr/bin/chromium',
-    headless: true,
-    args,
-    viewport: { width: PHONE.width, height: PHONE.height },
-    deviceScaleFactor: PHONE.scale,
-    isMobile: true,
-    hasTouch: true,
-  });
+  const { context, profile } = await openPhone('verticora-play-');
   const lines = [];
   const page = context.pages()[0] || (await context.newPage());
   page.on('console', (m) => lines.push(m.text()));
