@@ -1,29 +1,15 @@
 #!/usr/bin/env bash
 # `verticora --headless --bot`: the bot climbs a level by touch and says how it went —
 # exit 0 and "won" with time and stars, exit 1 when it cannot win, 2 on bad usage.
-set -u
-bin=$1
-tmp=$(mktemp -d)
-trap 'rm -rf "$tmp"' EXIT
-fail=0
-run() {  # run NAME EXPECTED_STATUS ARGS...
-  local name=$1 want=$2; shift 2
-  "$bin" "$@" >"$tmp/out" 2>"$tmp/err"
-  local got=$?
-  if [ "$got" != "$want" ]; then
-    echo "FAIL $name: status $got, expected $want"; tail -5 "$tmp/err"; fail=1
-  else
-    echo "ok   $name"
-  fi
-}
+source "$(dirname "$0")/command_test_lib.sh"
 has() {  # has NAME FILE PATTERN
   if ! grep -Eq "$3" "$tmp/$2"; then echo "FAIL $1: $2 lacks /$3/"; head -c 2000 "$tmp/$2"; fail=1; fi
 }
 
-run "story level" 0 --headless --bot --level 1
+check "story level" 0 --headless --bot --level 1
 has "story level" out '^Livelli/Livello_1: won in [0-9]+\.[0-9]{2} s \(reference [0-9]+\.[0-9]{2} s\), [1-4] stars?$'
 
-run "race by day, JSON report" 0 --headless --bot --race lunedi --report -
+check "race by day, JSON report" 0 --headless --bot --race lunedi --report -
 has "race by day, JSON report" out '"outcome": "won"'
 has "race by day, JSON report" out '"input": "touches"'
 has "race by day, JSON report" out '"raceHundredths": [1-9][0-9]*'
@@ -32,17 +18,17 @@ has "race by day, JSON report" err '^Livelli/Livello_Lunedi: won in'
 
 # A ladder with a gap no climb can cross: the bot gives up or falls, and says where.
 python3 -c 'import json; r={"tipo":1}; print(json.dumps({"mappa":[r]*6+[{"tipo":0}]+[r]*6}))' >"$tmp/gap.json"
-run "level with a gap" 1 --headless --bot --level "$tmp/gap.json" --report "$tmp/report.json"
+check "level with a gap" 1 --headless --bot --level "$tmp/gap.json" --report "$tmp/report.json"
 has "level with a gap" out ': (dead|stuck) \(.*piolo [0-9]+\)$'
 has "level with a gap" report.json '"outcome": "(dead|stuck)"'
 
 # Arcade has no top: the run ends at the time limit, and the bot still climbing is a success.
-run "arcade run" 0 --headless --bot --mode arcade --seconds 15 --seed 3 --report "$tmp/arcade.json"
+check "arcade run" 0 --headless --bot --mode arcade --seconds 15 --seed 3 --report "$tmp/arcade.json"
 has "arcade run" out '^Arcade: alive at the time limit after [0-9]+\.[0-9]{2} s, [1-9][0-9]* m, [0-9]+ checkpoints?, [0-9]+ environment changes? \(Cielo[A-Za-z ]*\), difficulty 0\.[0-9]{3}$'
 has "arcade run" arcade.json '"alive": true'
 has "arcade run" arcade.json '"environments": \['
 has "arcade run" arcade.json '"distance": [1-9][0-9]*'
 
-run "unknown weekday" 2 --headless --bot --race Funday
+check "unknown weekday" 2 --headless --bot --race Funday
 has "unknown weekday" err 'Lunedi ... Domenica'
 exit $fail

@@ -1,20 +1,6 @@
 #!/usr/bin/env bash
 # The verticora command line: exit statuses, the headless report, scripted input.
-set -u
-bin=$1
-tmp=$(mktemp -d)
-trap 'rm -rf "$tmp"' EXIT
-fail=0
-check() {  # check NAME EXPECTED_STATUS ARGS...
-  local name=$1 want=$2; shift 2
-  "$bin" "$@" >"$tmp/out" 2>"$tmp/err"
-  local got=$?
-  if [ "$got" != "$want" ]; then
-    echo "FAIL $name: status $got, expected $want"; cat "$tmp/err"; fail=1
-  else
-    echo "ok   $name"
-  fi
-}
+source "$(dirname "$0")/command_test_lib.sh"
 expect_out() {  # expect_out NAME PATTERN
   if ! grep -Eq "$2" "$tmp/out"; then echo "FAIL $1: output lacks /$2/"; cat "$tmp/out"; fail=1; fi
 }

@@ -2,21 +2,7 @@
 # verticora --editor from the command line: bad usage exits 2 with a message
 # before any window opens; in a window (a display is needed, Xvfb in CI) the
 # --keys list builds and saves a level, and --seed makes a generated block repeat.
-set -u
-bin=$1
-tmp=$(mktemp -d)
-trap 'rm -rf "$tmp"' EXIT
-fail=0
-check() {  # check NAME EXPECTED_STATUS ARGS...
-  local name=$1 want=$2; shift 2
-  "$bin" "$@" >"$tmp/out" 2>"$tmp/err"
-  local got=$?
-  if [ "$got" != "$want" ]; then
-    echo "FAIL $name: status $got, expected $want"; tail -5 "$tmp/err"; fail=1
-  else
-    echo "ok   $name"
-  fi
-}
+source "$(dirname "$0")/../app/command_test_lib.sh"
 expect_err() {
   if ! grep -Eq -e "$2" "$tmp/err"; then echo "FAIL $1: stderr lacks /$2/"; cat "$tmp/err"; fail=1; fi
 }
