@@ -7,7 +7,7 @@
 #include "engine/GameObject.h"
 #include "engine/Log.h"
 #include "render/Renderer.h"
-#include "render/demo/RenderDemo.h"
+#include "demo/RenderDemo.h"
 #include "tests/render/GlTestContext.h"
 
 #include <gtest/gtest.h>

@@ -18,7 +18,7 @@
 #include "render/SkinnedMeshRenderer.h"
 #include "render/TextMesh.h"
 #include "render/TrailRenderer.h"
-#include "render/demo/RenderDemo.h"
+#include "demo/RenderDemo.h"
 #include "tests/render/GlTestContext.h"
 
 #include <gtest/gtest.h>

@@ -8,7 +8,7 @@
 #include "render/Screen.h"
 #include "render/Screenshot.h"
 #include "render/ui/RectTransform.h"
-#include "render/ui/UiDemo.h"
+#include "demo/UiDemo.h"
 #include "render/ui/UiRenderer.h"
 #include "tests/render/GlTestContext.h"
 
