@@ -9,8 +9,8 @@
 // card, every move and every rung kind: levels 1 (tap card), 2 (glowing-hot
 // rungs), 3 (swap card), 13 (hang card), 21 (teleports), 23 (rockets), the
 // last level (nearly every kind) and Sunday's race.
-#include "engine/Engine.h"
 #include "engine/Log.h"
+#include "tests/content/BotFixture.h"
 #include "engine/Resources.h"
 #include "ladder/Livello.h"
 #include "play/GiornoDellaSettimana.h"
@@ -55,17 +55,7 @@ std::vector<VoceLivello> LivelliSpediti() {
   return voci;
 }
 
-class BotLevelsTest : public ::testing::TestWithParam<VoceLivello> {
- protected:
-  void SetUp() override {
-    Engine::ResetForTests();
-    Debug::SetConsoleEnabled(false);
-  }
-  void TearDown() override {
-    Debug::SetConsoleEnabled(true);
-    Engine::ResetForTests();
-  }
-};
+class BotLevelsTest : public test::BotFixture<::testing::TestWithParam<VoceLivello>> {};
 
 TEST_P(BotLevelsTest, TheBotClimbsItWithinTheReferenceTime) {
   const VoceLivello& voce = GetParam();
