@@ -9,7 +9,7 @@
 #include "tools/levels/AutoreLivelli.h"
 #include "tools/levels/PianoLivelli.h"
 #include "tools/levels/SchemaPioli.h"
-#include "tests/content/BotFixture.h"
+#include "tests/support/FreshEngineFixture.h"
 
 #include <gtest/gtest.h>
 
@@ -21,10 +21,10 @@ namespace vc {
 namespace {
 
 // The author plays each level with the bot: the bot tests' set-up, plus a folder of its own.
-class AutoreLivelliTest : public test::BotFixture<> {
+class AutoreLivelliTest : public test::FreshEngineFixture<> {
  protected:
   void SetUp() override {
-    BotFixture::SetUp();
+    FreshEngineFixture::SetUp();
     const auto* info = ::testing::UnitTest::GetInstance()->current_test_info();
     cartella = (std::filesystem::temp_directory_path() /
                 ("vc_autore_" + std::string(info->name()) + "_" + std::to_string(::getpid())))
@@ -33,7 +33,7 @@ class AutoreLivelliTest : public test::BotFixture<> {
   }
   void TearDown() override {
     std::filesystem::remove_all(cartella);
-    BotFixture::TearDown();
+    FreshEngineFixture::TearDown();
   }
 
   static std::vector<VoceLivello> Voci(const char* piano) {

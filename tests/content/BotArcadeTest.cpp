@@ -8,7 +8,7 @@
 // shorter run and asks for one balloon and one change (the same path: block
 // chaining, the description mark, the pop, the cross-fade).
 #include "engine/Log.h"
-#include "tests/content/BotFixture.h"
+#include "tests/support/FreshEngineFixture.h"
 #include "tools/content/PartitaBot.h"
 
 #include <gtest/gtest.h>
@@ -29,7 +29,7 @@ constexpr int kCheckpointMinimi = 3;
 constexpr int kCambiMinimi = 2;
 #endif
 
-class BotArcadeTest : public test::BotFixture<> {};
+class BotArcadeTest : public test::FreshEngineFixture<> {};
 
 TEST_F(BotArcadeTest, ClimbsPastCheckpointsAndEnvironmentChangesOnTheShippedMixes) {
   LogCapture log;

@@ -13,7 +13,7 @@
 #include "engine/Log.h"
 #include "engine/Resources.h"
 #include "ladder/Livello.h"
-#include "tests/content/BotFixture.h"
+#include "tests/support/FreshEngineFixture.h"
 #include "tools/content/PartitaBot.h"
 
 #include <gtest/gtest.h>
@@ -55,7 +55,7 @@ std::vector<VoceLivello> LivelliSpediti() {
   return voci;
 }
 
-class BotLevelsTest : public test::BotFixture<::testing::TestWithParam<VoceLivello>> {};
+class BotLevelsTest : public test::FreshEngineFixture<::testing::TestWithParam<VoceLivello>> {};
 
 TEST_P(BotLevelsTest, TheBotClimbsItWithinTheReferenceTime) {
   const VoceLivello& voce = GetParam();

@@ -2,11 +2,11 @@
 // the first registered one of its list loaded before `init`, frames counted at
 // its step until `beforeFrame` says stop, and `finish` giving the exit status;
 // a description whose scenes are none of those registered ends with status 2.
-#include "engine/Engine.h"
 #include "engine/Log.h"
 #include "engine/SceneManager.h"
 #include "engine/Time.h"
 #include "platform/headless/HeadlessLoop.h"
+#include "tests/support/FreshEngineFixture.h"
 
 #include <gtest/gtest.h>
 
@@ -16,16 +16,8 @@
 namespace vc {
 namespace {
 
-class HeadlessLoopTest : public ::testing::Test {
+class HeadlessLoopTest : public test::FreshEngineFixture<> {
  protected:
-  void SetUp() override {
-    Engine::ResetForTests();
-    Debug::SetConsoleEnabled(false);
-  }
-  void TearDown() override {
-    Debug::SetConsoleEnabled(true);
-    Engine::ResetForTests();
-  }
 
   // A description registering scenes "A" and "B", which note when they are built.
   AppDescription Description(std::vector<std::string>& events) {

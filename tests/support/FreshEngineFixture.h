@@ -1,7 +1,7 @@
-// The bot tests' shared set-up: a fresh engine before and after each run, and
-// the console quiet while the bot plays (its log still reaches a LogCapture).
-// `Base` is the GoogleTest base: ::testing::Test, or TestWithParam<…> for a
-// test per level.
+// The bot tests' set-up, shared with the content checks and the headless
+// loop's test: a fresh engine before and after each test, and the console
+// quiet meanwhile (the log still reaches a LogCapture). `Base` is the
+// GoogleTest base: ::testing::Test, or TestWithParam<…> for a test per level.
 #pragma once
 
 #include "engine/Engine.h"
@@ -12,7 +12,7 @@
 namespace vc::test {
 
 template <typename Base = ::testing::Test>
-class BotFixture : public Base {
+class FreshEngineFixture : public Base {
  protected:
   void SetUp() override {
     Engine::ResetForTests();
