@@ -9,6 +9,7 @@
 
 #include "engine/AppDescription.h"
 
+#include <memory>
 #include <optional>
 #include <string>
 #include <vector>
@@ -36,12 +37,22 @@ void RegisterAppScenes();
 // The window (desktop) or the page (web): --scene NAME, --size WxH, --render-scale S,
 // --screenshot FILE --frames N, --trace.
 std::optional<int> DescribeWindow(const Args& args, AppDescription& app);
+// VERTICORA_GL, when set, names a context kind (es-egl, es, core); else an exit status.
+std::optional<int> CheckGlChoice();
 
 std::optional<int> DescribeHeadless(const Args& args, AppDescription& app);  // --headless ...
 std::optional<int> DescribeEditor(const Args& args, AppDescription& app);    // --editor [LEVEL] ... (a window)
 int RunGenerateBlock(const Args& args);  // --generate-block FILE [--start P] [--seed N]
 int RunRenderAudio(const Args& args);    // --render-audio NAME... [--out DIR] [--pictures]
 int RunAuthorLevels(const Args& args);   // --author-levels PLAN [--out DIR] [--only NAME,...] [--attempts N]
+
+class Livello;
+// The level `--level` names (a story level number, a name under Livelli/, or a
+// JSON file), or null with the reason it cannot be played (no such level, an
+// unreadable file, not JSON, not a level, no rungs).
+std::shared_ptr<Livello> LoadPlayableLevel(const std::string& level, std::string& reason);
+// Prints `verticora: cannot play level "LEVEL": REASON` and gives exit status 2.
+int RefuseLevel(const std::string& level, const std::string& reason);
 
 // Takes `--environment NAME|N` out of `args` and sets the play scene's level in that
 // environment; an exit status on a bad name.

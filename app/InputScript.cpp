@@ -22,11 +22,13 @@ bool ReadNumber(const Json& e, const char* name, double& out, std::string& error
 }  // namespace
 
 std::optional<InputScript> InputScript::Parse(const std::string& text, std::string& error) {
-  Json j = Json::parse(text, nullptr, false);
-  if (j.is_discarded()) {
-    error = "not valid JSON";
+  std::string reason;
+  std::optional<Json> parsed = ParseJson(text, reason);
+  if (!parsed) {
+    error = "not valid JSON: " + reason;
     return std::nullopt;
   }
+  const Json& j = *parsed;
   if (!j.is_array()) {
     error = "expected a JSON list of events";
     return std::nullopt;

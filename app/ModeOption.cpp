@@ -46,17 +46,20 @@ std::optional<int> TakeModeOption(Args& args) {
     else return Usage("--mode needs story, arcade or race");
   }
   if (modalita == Modalita::Arcade && livello) return Usage("--level is for story and race; arcade generates its ladder");
-  if (livello && std::find(args.begin(), args.end(), "--environment") != args.end())
+  const bool ambiente = std::find(args.begin(), args.end(), "--environment") != args.end();
+  if (modalita == Modalita::Arcade && ambiente)
+    return Usage("--environment is for story and race; arcade starts in the sky and changes as it climbs");
+  if (livello && ambiente)
     return Usage("give --level or --environment, not both");
   ScenaGioco::SetModalita(modalita);
 
   // A race without a level plays the weekday's race level, as the game does.
   if (modalita == Modalita::Race && !livello) livello = NomeGiornoDellaSettimana(Oggi());
   if (livello) {
-    // A level that cannot be read is logged and the scene plays an empty ladder.
-    const bool file = livello->find('/') != std::string::npos || livello->ends_with(".json");
-    std::shared_ptr<Livello> l = file ? CaricaLivelloDaFile(*livello) : CaricaLivelloDaRisorse("Livelli/Livello_" + *livello);
-    ScenaGioco::SetLivello(l ? l : std::make_shared<Livello>());
+    std::string reason;
+    std::shared_ptr<Livello> l = LoadPlayableLevel(*livello, reason);
+    if (!l) return RefuseLevel(*livello, reason);
+    ScenaGioco::SetLivello(l);
   }
   return std::nullopt;
 }

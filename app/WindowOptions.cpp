@@ -5,6 +5,7 @@
 #include "scenes/Scenes.h"
 
 #include <cstdio>
+#include <cstdlib>
 
 namespace vc {
 
@@ -12,7 +13,7 @@ namespace {
 
 int Usage(const std::string& message) {
   std::fprintf(stderr, "verticora: %s\nusage: verticora [--scene NAME] [--size WxH] [--render-scale S] "
-                       "[--screenshot FILE --frames N]\n", message.c_str());
+                       "[--screenshot FILE] [--frames N]\n", message.c_str());
   return 2;
 }
 
@@ -34,20 +35,35 @@ void RegisterAppScenes() {
   RegisterBuildScenes();
 }
 
+std::optional<int> CheckGlChoice() {
+  const char* gl = std::getenv("VERTICORA_GL");
+  if (!gl) return std::nullopt;
+  const std::string choice = gl;
+  if (choice == "es-egl" || choice == "es" || choice == "core") return std::nullopt;
+  std::fprintf(stderr, "verticora: VERTICORA_GL=%s is not one of es-egl, es, core\n", gl);
+  return 2;
+}
+
 std::optional<int> DescribeWindow(const Args& args, AppDescription& app) {
   app.mode = RunMode::Window;
+  if (auto status = CheckGlChoice()) return status;
+  bool framesGiven = false;
   for (size_t i = 0; i < args.size(); ++i) {
     const std::string& a = args[i];
-    const bool more = i + 1 < args.size();
-    if (a == "--scene" && more) {
+    const bool valued = a == "--scene" || a == "--screenshot" || a == "--frames" || a == "--size" || a == "--render-scale";
+    // A flag that takes a value is followed by one (not by the next flag).
+    if (valued && (i + 1 >= args.size() || args[i + 1].empty() || args[i + 1].starts_with("--")))
+      return Usage(a + " needs a value");
+    if (a == "--scene") {
       app.requestedScene = args[++i];
-    } else if (a == "--screenshot" && more) {
+    } else if (a == "--screenshot") {
       app.screenshot = args[++i];
-    } else if (a == "--frames" && more) {
+    } else if (a == "--frames") {
       auto n = ParseInt(args[++i]);
       if (!n || *n < 1) return Usage("--frames needs a whole number of at least 1, got \"" + args[i] + "\"");
       app.frames = *n;
-    } else if (a == "--size" && more) {
+      framesGiven = true;
+    } else if (a == "--size") {
       const std::string& s = args[++i];
       const auto x = s.find('x');
       auto w = x == std::string::npos ? std::nullopt : ParseInt(s.substr(0, x));
@@ -56,18 +72,21 @@ std::optional<int> DescribeWindow(const Args& args, AppDescription& app) {
         return Usage("--size needs WIDTHxHEIGHT in pixels, got \"" + s + "\"");
       app.width = *w;
       app.height = *h;
-    } else if (a == "--render-scale" && more) {
-      try {
-        app.renderScale = std::stof(args[++i]);
-      } catch (...) {
-        return Usage("--render-scale needs a number, got \"" + args[i] + "\"");
-      }
+    } else if (a == "--render-scale") {
+      const std::string& s = args[++i];
+      char* end = nullptr;
+      const float v = std::strtof(s.c_str(), &end);
+      if (*end != '\0' || !(v >= 0.25f && v <= 1.0f))
+        return Usage("--render-scale needs a number from 0.25 to 1, got \"" + s + "\"");
+      app.renderScale = v;
     } else if (a == "--trace") {
       app.trace = true;
     } else {
       return Usage("unknown option \"" + a + "\"");
     }
   }
+  // Without a screenshot, --frames ends the window's run after that many frames.
+  if (framesGiven && app.screenshot.empty()) app.windowFrames = app.frames;
   app.registerScenes = RegisterAppScenes;
   if (app.requestedScene.empty()) app.firstScenes = {"Menu", "Gioco"};
   else app.firstScenes = {app.requestedScene};

@@ -33,6 +33,7 @@ struct AppDescription {
   float renderScale = 1;
   std::string screenshot;  // non-empty: draw `frames` frames at 1/60 s, write the last as this PNG, exit
   int frames = 3;
+  int windowFrames = 0;  // without a screenshot: end the window after this many frames (0: when closed)
   bool trace = false;  // console lines for the browser tests (the page only)
 
   // Headless.

@@ -25,13 +25,50 @@ double FloatToJsonDouble(float value) {
   return std::strtod(buffer, nullptr);
 }
 
-std::optional<Json> ParseJson(std::string_view text, std::string_view what) {
+namespace {
+// The depth of the deepest array or object in text, counted without building
+// anything (strings skipped): stops early once past `limit`.
+int NestingDepth(std::string_view text, int limit) {
+  int depth = 0;
+  int deepest = 0;
+  bool inString = false;
+  for (size_t i = 0; i < text.size(); ++i) {
+    const char c = text[i];
+    if (inString) {
+      if (c == '\\') ++i;
+      else if (c == '"') inString = false;
+    } else if (c == '"') {
+      inString = true;
+    } else if (c == '[' || c == '{') {
+      if (++depth > deepest && (deepest = depth) > limit) return deepest;
+    } else if (c == ']' || c == '}') {
+      --depth;
+    }
+  }
+  return deepest;
+}
+}  // namespace
+
+std::optional<Json> ParseJson(std::string_view text, std::string& reason) {
+  // Building (and copying, as the ordered object does when it grows) a value
+  // recurses once per level: a deep enough file would overflow the stack.
+  if (NestingDepth(text, kMaxJsonDepth) > kMaxJsonDepth) {
+    reason = "nested deeper than " + std::to_string(kMaxJsonDepth) + " levels";
+    return std::nullopt;
+  }
   try {
     return Json::parse(text.begin(), text.end());
   } catch (const nlohmann::json::exception& e) {
-    Debug::LogError(std::string("JSON: cannot read ") + std::string(what) + ": " + e.what());
+    reason = e.what();
     return std::nullopt;
   }
+}
+
+std::optional<Json> ParseJson(std::string_view text, std::string_view what) {
+  std::string reason;
+  std::optional<Json> json = ParseJson(text, reason);
+  if (!json) Debug::LogError(std::string("JSON: cannot read ") + std::string(what) + ": " + reason);
+  return json;
 }
 
 std::string DumpJson(const Json& json, bool pretty) {

@@ -21,8 +21,17 @@ using Json = nlohmann::ordered_json;
 // The double whose shortest decimal form equals the float's shortest form.
 double FloatToJsonDouble(float value);
 
-// Parses text; on a syntax error returns nullopt and logs `what` with the reason.
+// The deepest nesting of arrays and objects ParseJson accepts: far beyond any
+// file of the game, far below what the recursive value code can take.
+inline constexpr int kMaxJsonDepth = 256;
+
+// Parses text; on a syntax error, or nesting deeper than kMaxJsonDepth (refused
+// before any value is built), returns nullopt and logs `what` with the reason.
+// Every reader of files goes through here.
 std::optional<Json> ParseJson(std::string_view text, std::string_view what);
+// The same without logging: the reason goes to `reason` (for readers that
+// report to their caller).
+std::optional<Json> ParseJson(std::string_view text, std::string& reason);
 
 // Pretty (2-space) or compact text of a value.
 std::string DumpJson(const Json& json, bool pretty = true);

@@ -9,6 +9,16 @@ namespace vc {
 
 namespace {
 
+// The JSON type of a member, for messages: its value is never printed (it can
+// be a huge or deeply nested one).
+std::string Tipo(const Json& v) {
+  if (v.is_number_integer() || v.is_number_unsigned()) return "a whole number";
+  if (v.is_number_float()) return "a fractional or out-of-range number";
+  if (v.is_array()) return "an array";
+  if (v.is_object()) return "an object";
+  return std::string("a ") + v.type_name();
+}
+
 bool LeggiIntero(const Json& json, const char* nome, std::string& errore) {
   auto it = json.find(nome);
   if (it == json.end()) return true;
@@ -16,13 +26,13 @@ bool LeggiIntero(const Json& json, const char* nome, std::string& errore) {
                       (it->is_number_float() && std::isfinite(it->get<double>()) &&
                        std::floor(it->get<double>()) == it->get<double>());
   if (!intero) {
-    errore = std::string(nome) + " must be a whole number, got " + it->dump();
+    errore = std::string(nome) + " must be a whole number, got " + Tipo(*it);
     return false;
   }
   const double valore = it->get<double>();
   if (valore < 0 || valore > std::numeric_limits<int>::max()) {
     errore = std::string(nome) + " must be between 0 and " +
-             std::to_string(std::numeric_limits<int>::max()) + ", got " + it->dump();
+             std::to_string(std::numeric_limits<int>::max()) + ", got one out of that range";
     return false;
   }
   return true;
@@ -32,12 +42,12 @@ bool LeggiReale(const Json& json, const char* nome, std::string& errore) {
   auto it = json.find(nome);
   if (it == json.end()) return true;
   if (!it->is_number()) {
-    errore = std::string(nome) + " must be a number, got " + it->dump();
+    errore = std::string(nome) + " must be a number, got " + Tipo(*it);
     return false;
   }
   const double valore = it->get<double>();
   if (!std::isfinite(static_cast<float>(valore)) || valore < 0) {
-    errore = std::string(nome) + " must be a finite number of at least 0, got " + it->dump();
+    errore = std::string(nome) + " must be a finite number of at least 0, got one out of that range";
     return false;
   }
   return true;
@@ -61,7 +71,9 @@ std::optional<DescrizioneBlocco> LeggiDescrizioneBloccoVerificata(const Json& js
   }
   for (auto it = json.begin(); it != json.end(); ++it) {
     if (!IsMembroNoto(it.key())) {
-      errore = "unknown member \"" + it.key() + "\" in the block description";
+      // A long name is cut: the message stays one readable line whatever the file holds.
+      const std::string nome = it.key().size() > 40 ? it.key().substr(0, 40) + "..." : it.key();
+      errore = "unknown member \"" + nome + "\" in the block description";
       return std::nullopt;
     }
   }

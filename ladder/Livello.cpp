@@ -116,6 +116,13 @@ void from_json(const Json& j, Livello& l) {
       }
       EventoLivello evento;
       from_json(e, evento);
+      // Rung numbers past the longest map can never fire (and would overflow
+      // the height they fire at): such an event is left out.
+      if (evento.piolo < 0 || evento.piolo > Livello::lunghezzaMassimaMappa + 1) {
+        Avviso(l.nome, std::string("un evento di ") + campo + " ha il piolo " + std::to_string(evento.piolo) +
+                           " fuori da [0, " + std::to_string(Livello::lunghezzaMassimaMappa + 1) + "], ignorato");
+        continue;
+      }
       eventi->push_back(std::move(evento));
     }
   }

@@ -62,8 +62,9 @@ bool CorreggiMappa(std::vector<DatiPiolo>& mappa, const std::string& nome);
 // unknown kind become Nessuno, unknown sides or pistons fall back to the first
 // value, phases outside [0, 1] (or not numbers) are clamped — each with a
 // warning naming the level and the entry. A map longer than
-// lunghezzaMassimaMappa is cut there; an empty map is logged. (An event with
-// no name stays: the level controller warns when it fires.)
+// lunghezzaMassimaMappa is cut there; an empty map is logged. An event whose
+// rung lies outside [0, lunghezzaMassimaMappa + 1] is left out with a warning.
+// (An event with no name stays: the level controller warns when it fires.)
 std::optional<Livello> LeggiLivello(std::string_view testo, const std::string& nome);
 
 // A level resource by path ("Livelli/Livello_3"), or a level JSON file by

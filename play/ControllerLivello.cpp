@@ -267,7 +267,7 @@ void EseguiEventi(ControllerLivello& c, std::vector<EventoLivelloRuntime>& event
   for (size_t i = 0; i < eventi.size(); ++i) {
     EventoLivelloRuntime& e = eventi[i];
     if (e.isConsumato) continue;
-    if (altezza >= static_cast<float>(e.piolo - 1) * Costanti::distanzaPioliY) c.ChiamaEvento(e);
+    if (altezza >= (static_cast<float>(e.piolo) - 1.0f) * Costanti::distanzaPioliY) c.ChiamaEvento(e);
   }
 }
 }  // namespace

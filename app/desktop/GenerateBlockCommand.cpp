@@ -92,14 +92,10 @@ int RunGenerateBlock(const Args& args) {
 
   std::string testo;
   if (!LeggiTesto(*percorso, testo)) return Errore("cannot read \"" + *percorso + "\"", false);
-  Json json;
-  try {
-    json = Json::parse(testo);
-  } catch (const nlohmann::json::exception& e) {
-    return Errore("\"" + *percorso + "\" is not valid JSON: " + e.what(), false);
-  }
   std::string errore;
-  const std::optional<DescrizioneBlocco> descrizione = LeggiDescrizioneBloccoVerificata(json, inizio, errore);
+  const std::optional<Json> json = ParseJson(testo, errore);
+  if (!json) return Errore("\"" + *percorso + "\" is not valid JSON: " + errore, false);
+  const std::optional<DescrizioneBlocco> descrizione = LeggiDescrizioneBloccoVerificata(*json, inizio, errore);
   if (!descrizione) return Errore(*percorso + ": " + errore, false);
 
   Random::Seed(seme ? *seme : std::random_device{}());

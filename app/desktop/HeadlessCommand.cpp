@@ -31,6 +31,15 @@
 namespace vc {
 namespace {
 
+constexpr double kMinDt = 1e-4;               // seconds
+constexpr long long kMaxFrames = 100'000'000;  // about 19 days of play at 60 frames a second
+
+std::string FormatNumber(double v) {
+  char buf[32];
+  std::snprintf(buf, sizeof buf, "%g", v);
+  return buf;
+}
+
 struct HeadlessOptions {
   std::string scene;
   long long frames = -1;
@@ -81,6 +90,7 @@ bool ParseNumber(const std::string& text, T& out) {
 // Flags that take a value; any other flag is unknown. Later subsystems add
 // their own flags here (level, mode, bot).
 std::optional<int> ParseOptions(const Args& args, HeadlessOptions& o) {
+  bool levelGiven = false, raceGiven = false;
   for (size_t i = 0; i < args.size(); ++i) {
     const std::string& a = args[i];
     if (a == "--headless") continue;
@@ -97,7 +107,9 @@ std::optional<int> ParseOptions(const Args& args, HeadlessOptions& o) {
     } else if (a == "--seconds") {
       if (!value(v) || !ParseNumber(v, o.seconds) || o.seconds < 0) return Usage("--seconds needs a number >= 0");
     } else if (a == "--dt") {
-      if (!value(v) || !ParseNumber(v, o.dt) || o.dt <= 0 || o.dt > 1) return Usage("--dt needs seconds in (0, 1]");
+      // Below a tenth of a millisecond a second of play is ten thousand frames: a typing slip, not a test.
+      if (!value(v) || !ParseNumber(v, o.dt) || !(o.dt >= kMinDt) || o.dt > 1)
+        return Usage("--dt needs seconds in [0.0001, 1]");
     } else if (a == "--seed") {
       if (!value(v) || !ParseNumber(v, o.seed)) return Usage("--seed needs a whole number in [0, 4294967295]");
     } else if (a == "--input") {
@@ -106,6 +118,8 @@ std::optional<int> ParseOptions(const Args& args, HeadlessOptions& o) {
       if (!value(o.reportFile)) return Usage("--report needs a file or -");
     } else if (a == "--level") {
       if (!value(o.level) || o.level.empty()) return Usage("--level needs a level number or a JSON file");
+      if (raceGiven) return Usage("give --race DAY or --level N, not both");
+      levelGiven = true;
     } else if (a == "--mode") {
       if (!value(v)) return Usage("--mode needs story, arcade or race");
       if (v == "story") o.mode = Modalita::Story;
@@ -116,8 +130,10 @@ std::optional<int> ParseOptions(const Args& args, HeadlessOptions& o) {
       if (!value(v)) return Usage("--race needs a weekday (Lunedi ... Domenica)");
       std::optional<std::string> day = RaceDay(v);
       if (!day) return Usage("--race needs a weekday (Lunedi ... Domenica), not " + v);
+      if (levelGiven) return Usage("give --race DAY or --level N, not both");
       o.mode = Modalita::Race;
       o.level = *day;
+      raceGiven = true;
     } else if (a == "--bot") {
       o.bot = true;
     } else if (a == "--bot-trace") {
@@ -130,7 +146,15 @@ std::optional<int> ParseOptions(const Args& args, HeadlessOptions& o) {
   if (o.mode == Modalita::Arcade && !o.level.empty()) return Usage("--level is for story and race; arcade generates its ladder");
   // The bot's run ends when it is done; this only bounds a level it can neither win nor lose.
   if (o.frames < 0 && o.seconds < 0) o.frames = o.bot ? static_cast<long long>(std::ceil(900.0 / o.dt)) : 600;
-  if (o.seconds >= 0) o.frames = static_cast<long long>(std::ceil(o.seconds / o.dt - 1e-9));
+  if (o.seconds >= 0) {
+    const double frames = std::ceil(o.seconds / o.dt - 1e-9);
+    // The count is checked as a double: converting one beyond long long's range is undefined.
+    if (!(frames <= static_cast<double>(kMaxFrames)))
+      return Usage("--seconds " + FormatNumber(o.seconds) + " at --dt " + FormatNumber(o.dt) + " would be more than " +
+                   std::to_string(kMaxFrames) + " frames");
+    o.frames = static_cast<long long>(frames);
+  }
+  if (o.frames > kMaxFrames) return Usage("--frames is at most " + std::to_string(kMaxFrames));
   return std::nullopt;
 }
 
@@ -247,10 +271,13 @@ std::optional<int> DescribeHeadless(const Args& args, AppDescription& app) {
   if (o.bot && o.mode == Modalita::Story && o.level.empty() && o.scene.empty()) o.level = "1";
   std::shared_ptr<Livello> livello;
   if (!o.level.empty()) {
-    // A level that cannot be read is logged and the scene plays an empty ladder.
-    const bool file = o.level.find('/') != std::string::npos || o.level.ends_with(".json");
-    livello = file ? CaricaLivelloDaFile(o.level) : CaricaLivelloDaRisorse("Livelli/Livello_" + o.level);
-    ScenaGioco::SetLivello(livello ? livello : std::make_shared<Livello>());
+    std::string reason;
+    livello = LoadPlayableLevel(o.level, reason);
+    if (!livello) {
+      ScenaGioco::SetModalita(Modalita::Story);
+      return RefuseLevel(o.level, reason);
+    }
+    ScenaGioco::SetLivello(livello);
   }
 
   auto run = std::make_shared<HeadlessRun>();

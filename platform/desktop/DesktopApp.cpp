@@ -73,7 +73,8 @@ int RunWindow(const AppDescription& app) {
     if (status == 0) Debug::Log("Screenshot: " + app.screenshot);
   } else {
     FrameClock clock;
-    while (!window.ShouldClose() && !Application::IsQuitting()) {
+    for (long long n = 0; !window.ShouldClose() && !Application::IsQuitting(); ++n) {
+      if (app.windowFrames > 0 && n >= app.windowFrames) break;
       window.PollEvents();
       Engine::Frame(clock.Tick(Now()));
       window.SwapBuffers();

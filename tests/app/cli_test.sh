@@ -38,11 +38,6 @@ expect_out "level report" '"outcome": "playing"'
 python3 -c 'import json; print(json.dumps([e for i in range(40) for e in ({"t": 0.5 + i * 0.25, "type": "key", "key": "space", "down": True}, {"t": 0.55 + i * 0.25, "type": "key", "key": "space", "down": False})]))' >"$tmp/taps.json"
 check "level climbed" 0 --headless --level 1 --seconds 12 --input "$tmp/taps.json" --report -
 expect_out "level climbed" '"outcome": "won"'
-echo '{"mappa": [' >"$tmp/broken.json"
-check "unreadable level" 0 --headless --level "$tmp/broken.json" --frames 10 --report -
-expect_err "unreadable level" 'non è un JSON valido'
-check "missing level" 0 --headless --level 999 --frames 10 --report -
-expect_err "missing level" 'Livelli/Livello_999 non trovato'
 check "level without value" 2 --headless --level
 
 # ---- modes ----

@@ -67,4 +67,25 @@ TEST(JsonRecord, MalformedTextIsReportedNotThrown) {
   EXPECT_TRUE(log.ContainsSubstring("broken.json"));
 }
 
+// A value nested deeper than the limit is refused before anything is built
+// (building and copying it recursed once per level and overflowed the stack);
+// brackets inside strings are not nesting.
+TEST(JsonRecord, DeepNestingIsRefusedBeforeBuilding) {
+  const auto nested = [](int depth) {
+    return "{\"a\": " + std::string(depth, '[') + std::string(depth, ']') + ", \"b\": 1}";
+  };
+  vc::LogCapture log;
+  EXPECT_FALSE(vc::ParseJson(nested(60000), "deep.json").has_value());
+  EXPECT_TRUE(log.ContainsSubstring("deep.json: nested deeper than 256 levels"));
+  EXPECT_FALSE(vc::ParseJson(nested(vc::kMaxJsonDepth), "edge.json").has_value());  // the object is one more
+  ASSERT_TRUE(vc::ParseJson(nested(vc::kMaxJsonDepth - 1), "ok.json").has_value());
+  const std::string brackets = "{\"s\": \"" + std::string(5000, '[') + "\\\"{\"}";
+  auto j = vc::ParseJson(brackets, "strings.json");
+  ASSERT_TRUE(j.has_value());
+  EXPECT_EQ((*j)["s"].get<std::string>().size(), 5002u);
+  std::string reason;
+  EXPECT_FALSE(vc::ParseJson(std::string(1000, '['), reason).has_value());
+  EXPECT_EQ(reason, "nested deeper than 256 levels");
+}
+
 }  // namespace

@@ -61,7 +61,8 @@ TEST_F(LevelAssetTest, MissingMembersKeepTheirDefaults) {
 }
 
 TEST_F(LevelAssetTest, UnreadableDocumentsGiveNoLevelAndAnError) {
-  for (const char* testo : {"{\"mappa\": [", "[1, 2, 3]", "42", ""}) {
+  const std::string profondo = "{\"mappa\": " + std::string(60000, '[') + std::string(60000, ']') + ", \"x\": 1}";
+  for (const char* testo : {"{\"mappa\": [", "[1, 2, 3]", "42", "", profondo.c_str()}) {
     LogCapture log;
     EXPECT_FALSE(LeggiLivello(testo, "Livelli/Rotto")) << testo;
     bool errore = false;
@@ -115,6 +116,10 @@ TEST_F(LevelAssetTest, AnEmptyOrMissingMapAndOtherBadMembersAreLogged) {
       {R"({"ambientazione": 12, "mappa": [{"tipo": 1}]})", "LIVELLO: L: ambientazione sconosciuta 12, diventa Cielo"},
       {R"({"eventiPiolo": 3, "mappa": [{"tipo": 1}]})", "LIVELLO: L: eventiPiolo non è una lista, ignorato"},
       {R"({"eventiUpdate": [7], "mappa": [{"tipo": 1}]})", "LIVELLO: L: un evento di eventiUpdate non è un oggetto, ignorato"},
+      {R"({"eventiPiolo": [{"piolo": -2147483648, "nomeEvento": "X"}], "mappa": [{"tipo": 1}]})",
+       "LIVELLO: L: un evento di eventiPiolo ha il piolo -2147483648 fuori da [0, 10001], ignorato"},
+      {R"({"eventiUpdate": [{"piolo": 10002, "nomeEvento": "X"}], "mappa": [{"tipo": 1}]})",
+       "LIVELLO: L: un evento di eventiUpdate ha il piolo 10002 fuori da [0, 10001], ignorato"},
   };
   for (const Caso& c : casi) {
     LogCapture log;

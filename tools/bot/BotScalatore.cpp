@@ -276,6 +276,12 @@ void BotScalatore::Passo(float dt) {
     return;
   }
   if (g->isMorto) {
+    // The controller counts the death at the end of the fall (an explosion lasts a second):
+    // the run stops once it has, so the report holds it.
+    attesaMorte_ += dt_;
+    if (c->morti <= mortiViste_ && attesaMorte_ < 3.0f) return;
+    mortiViste_ = c->morti;
+    attesaMorte_ = 0.0f;
     const char* come = c->tipoMorte == TipoMorte::Esploso ? "esploso" : "caduto";
     if (opzioni_.traccia) {
       // What the hands held and what lay just above: the first thing to read when the bot falls.

@@ -119,6 +119,8 @@ class BotScalatore {
   std::unordered_map<const Piolo*, Vector3> posizioni_;  // last seen positions of moving rungs
   std::unordered_map<const Piolo*, Vector3> velocita_;
   float dt_ = 1.0f / 60.0f;
+  int mortiViste_ = 0;        // the controller's deaths already seen when the climber last fell
+  float attesaMorte_ = 0.0f;  // game seconds waited for the controller to count this fall
   float latenza_ = 0.05f;        // s from a gesture's first event to the climber's move
   float attesaGesto_ = -1.0f;    // s since the last climbing tap, while its move has not started
   float tempoInVolo_ = 0.0f;     // s since the jump under way began

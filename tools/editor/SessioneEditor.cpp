@@ -59,6 +59,15 @@ bool SessioneEditor::PuoUscire() {
   return false;
 }
 
+namespace {
+// "dir/Livello_3.json" → "dir/Livello_3.recovered.json".
+std::string FileRecupero(const std::string& file) {
+  std::filesystem::path p(file);
+  const std::string base = p.extension() == ".json" ? p.stem().string() : p.filename().string();
+  return (p.parent_path() / (base + ".recovered.json")).string();
+}
+}  // namespace
+
 bool SessioneEditor::Apri(const std::string& richiesta) {
   EditorLivelli* e = E();
   if (!e) {
@@ -67,6 +76,7 @@ bool SessioneEditor::Apri(const std::string& richiesta) {
   }
   std::shared_ptr<Livello> livello;
   fileAperto_.clear();
+  fileRecupero_.clear();
   nome_ = richiesta.empty() ? "(new level)" : richiesta;
   bool letto = richiesta.empty();
   if (!richiesta.empty() && SembraFile(richiesta)) {
@@ -78,6 +88,8 @@ bool SessioneEditor::Apri(const std::string& richiesta) {
     } else if ((livello = CaricaLivelloDaFile(richiesta))) {
       fileAperto_ = richiesta;
       letto = true;
+    } else {
+      fileRecupero_ = FileRecupero(richiesta);
     }
     // An unreadable file is never the save target: a save would overwrite what could still be mended by hand.
   } else if (!richiesta.empty()) {
@@ -97,6 +109,8 @@ bool SessioneEditor::Apri(const std::string& richiesta) {
       if ((livello = CaricaLivelloDaRisorse(c))) {
         fileAperto_ = *file;
         letto = true;
+      } else {
+        fileRecupero_ = FileRecupero(*file);
       }
       break;
     }
@@ -123,7 +137,9 @@ bool SessioneEditor::Apri(const std::string& richiesta) {
   PosizionaCursore(1);
   modificato_ = false;
   ispezioneVisibile_ = diagnosticaVisibile_ = false;
-  if (!letto)
+  if (!letto && !fileRecupero_.empty())
+    Messaggio("Could not read \"" + richiesta + "\": empty ladder; S saves to " + fileRecupero_ + " beside it");
+  else if (!letto)
     Messaggio("Could not read \"" + richiesta + "\": empty ladder (save with --save FILE)");
   else if (livello)
     Messaggio("Opened " + nome_ + ": " + std::to_string(livello->mappa.size()) + " slots");
@@ -405,7 +421,8 @@ std::shared_ptr<Livello> SessioneEditor::LivelloCorrente() {
 }
 
 std::string SessioneEditor::DestinazioneSalvataggio() const {
-  return percorsoSalvataggio.empty() ? fileAperto_ : percorsoSalvataggio;
+  if (!percorsoSalvataggio.empty()) return percorsoSalvataggio;
+  return fileAperto_.empty() ? fileRecupero_ : fileAperto_;
 }
 
 std::string SessioneEditor::NuovoFileLivello() const {

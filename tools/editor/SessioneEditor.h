@@ -111,6 +111,9 @@ class SessioneEditor : public Component {
 
   std::shared_ptr<Livello> aperto_;  // the opened level's fields besides the map
   std::string fileAperto_;           // its file on disk; "" for a new level
+  // Beside a level that could not be read: NAME.recovered.json, where a save goes
+  // (never the unreadable file, never a new level of the game).
+  std::string fileRecupero_;
   std::string nome_ = "(new level)";
   std::vector<Descrizione> descrizioni_;
   int indiceDescrizione_ = 0;

@@ -76,18 +76,19 @@ TEST_F(EditorErrorsTest, AnUnreadableLevelOpensAnEmptyLadderAndIsNeverOverwritte
     Apri(rotto);
     Resources::SetContentDir(Cartella());  // where a save without a destination goes
     EXPECT_TRUE(log.ContainsSubstring(c.log)) << (log.Entries().empty() ? "" : log.Entries().back().message);
-    EXPECT_EQ(sessione->Stato(), "Could not read \"" + rotto + "\": empty ladder (save with --save FILE)");
+    const std::string recupero = rotto.substr(0, rotto.size() - 5) + ".recovered.json";
+    EXPECT_EQ(sessione->Stato(), "Could not read \"" + rotto + "\": empty ladder; S saves to " + recupero + " beside it");
     EXPECT_EQ(editor->numeroPioli, 0);
     EXPECT_EQ(Rung(), 0);
-    EXPECT_EQ(sessione->DestinazioneSalvataggio(), "") << "the broken file is not the save target";
+    EXPECT_EQ(sessione->DestinazioneSalvataggio(), recupero) << "the broken file is not the save target";
 
     Premi("space,space,s");
     EXPECT_EQ(FileSystem::ReadText(rotto), std::optional<std::string>(c.testo)) << "what could still be mended stays";
-    const std::string nuovo = File("Resources/Livelli/Livello_1.json");
-    std::shared_ptr<Livello> salvato = CaricaLivelloDaFile(nuovo);
+    EXPECT_FALSE(FileSystem::FileExists(File("Resources/Livelli/Livello_1.json"))) << "no new level of the game";
+    std::shared_ptr<Livello> salvato = CaricaLivelloDaFile(recupero);
     ASSERT_TRUE(salvato) << sessione->Stato();
     EXPECT_EQ(salvato->mappa.size(), 2u);
-    std::filesystem::remove(nuovo);
+    std::filesystem::remove(recupero);
     Resources::SetContentDir("");
   }
 }
