@@ -1,27 +1,44 @@
-// OrologioDaPolso: the wrist watch on each hand model (stopwatch, bomb or
-// rocket launcher face). Only the members the climb calls exist so far; the
-// launcher and modifiers work fills them in.
+// OrologioDaPolso: the wrist watch on each hand model, with one of three
+// faces: the race chronometer, the bomb (dynamite sticks pulsing, a burning
+// fuse, the seconds left) or the boss fight's rocket launcher.
 #pragma once
 
+#include "core/IOrologioDaPolso.h"
 #include "engine/Component.h"
-#include "ladder/TipoMano.h"
 
-#include <cstdint>
 #include <string>
 
 namespace vc {
 
-enum class TipoOrologio : int32_t { Cronometro = 0, Esplosivo = 1, Lanciarazzi = 2 };
+class AudioSource;
+class GameObject;
+class LanciaRazzi;
+class SquashAndStretch;
+class TextMesh;
 
-class OrologioDaPolso : public Component {
+class OrologioDaPolso : public Component, public IOrologioDaPolso {
  public:
-  // Shows a face at a scale (the skin's watch scale): filled by the launcher work.
+  // ---- configuration (scene-set) ----
+  GameObject* orologio = nullptr;  // the whole watch
+  AudioSource* miccia = nullptr;
+  GameObject* esplosiviOrologio = nullptr;
+  LanciaRazzi* lanciaRazzi = nullptr;
+  SquashAndStretch* dinamiteDestra = nullptr;
+  SquashAndStretch* dinamiteSinistra = nullptr;
+  TextMesh* scrittaSecondi = nullptr;
+
+  // ---- state ----
+  TipoOrologio tipo = TipoOrologio::Cronometro;
+  bool attivo = false;
+  std::string scritta;
+
   void Attiva(TipoMano tipoMano, float scala = 1.0f, TipoOrologio tipo = TipoOrologio::Cronometro,
-              const std::string& stringaIniziale = "");
-  void Scompari();  // the watch leaves: filled by the launcher work
-  void SetScritta(const std::string& scritta);    // the digits on the face: filled by the launcher work
-  void SetVelocitaEsplosivi(float velocita);      // dynamite pulse rate: filled by the launcher work
-  void FadeOutMiccia();                           // the fuse sound fades out: filled by the launcher work
+              const std::string& stringaIniziale = "") override;
+  void Scompari() override;
+  void SetScritta(const std::string& scritta) override;
+  void SetVelocitaEsplosivi(float velocita) override;
+  void FadeOutMiccia() override;
+  Transform* GetTransform() const override { return Component::GetTransform(); }
 };
 
 }  // namespace vc

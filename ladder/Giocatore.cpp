@@ -1,7 +1,7 @@
 #include "ladder/Giocatore.h"
 
-#include "bosses/ControllerLanciaRazzi.h"
-#include "bosses/DrowzyController.h"
+#include "core/IControllerLanciaRazzi.h"
+#include "core/IDrowzyController.h"
 #include "engine/AudioSource.h"
 #include "engine/GameObject.h"
 #include "engine/Log.h"
@@ -381,7 +381,7 @@ bool Giocatore::IsDrowzyMode() const {
 
 void Giocatore::ApriOcchi(float quanto) {
   if (!IsDrowzyMode()) return;
-  if (auto* drowzy = dynamic_cast<DrowzyController*>(controllerLivello->drowzyController.Get()))
+  if (auto* drowzy = dynamic_cast<IDrowzyController*>(controllerLivello->drowzyController.Get()))
     drowzy->ApriGliOcchi(quanto);
 }
 

@@ -23,7 +23,7 @@ namespace vc {
 
 class AudioSource;
 class ControllerCamera;
-class ControllerLanciaRazzi;
+class IControllerLanciaRazzi;
 class ControllerLivello;
 class GameObject;
 class Mano;
@@ -63,7 +63,7 @@ class Giocatore : public Component {
   // ---- references (editor-set) ----
   ControllerLivello* controllerLivello = nullptr;
   ControllerCamera* controllerCamera = nullptr;
-  ControllerLanciaRazzi* controllerLanciaRazzi = nullptr;
+  IControllerLanciaRazzi* controllerLanciaRazzi = nullptr;
   Transform* centro = nullptr;                 // kept at the hands' midpoint
   AudioClipPtr suonoCombo;
   AudioClipPtr suonoComboCompletata;

@@ -1,7 +1,7 @@
 // The climber's grips, combo and rage mode, death, respawn, victory and the
 // rocket-launcher mode.
-#include "bosses/ControllerLanciaRazzi.h"
-#include "bosses/OrologioDaPolso.h"
+#include "core/IControllerLanciaRazzi.h"
+#include "core/IOrologioDaPolso.h"
 #include "engine/AudioSource.h"
 #include "engine/GameObject.h"
 #include "engine/Log.h"
@@ -343,7 +343,7 @@ void Giocatore::EntraInModalitaLanciarazzi() {
   modalitaLanciaRazzi = true;
   for (Mano* mano : {manoDestra, manoSinistra})
     if (mano && mano->manoGrafica) mano->manoGrafica->AttivaOrologio(mano->tipoMano, TipoOrologio::Lanciarazzi);
-  if (controllerLanciaRazzi) controllerLanciaRazzi->Inizializza(this);
+  if (controllerLanciaRazzi) controllerLanciaRazzi->InizializzaLanciaRazzi();
   if (Mano* bassa = PrendiManoPiuInBasso()) bassa->Sali(1, true, false, true);  // both hands on one rung
 }
 

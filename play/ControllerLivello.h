@@ -94,7 +94,7 @@ class ControllerLivello : public Component {
   Ref<GameObject> overlayRace;             // the race overlay, shown and hidden by its transition
   Ref<Image> overlayRaceIntercettatore;    // the overlay's touch-blocking image
   Ref<GameObject> checkPointArcade;
-  Ref<DrowzyController> drowzyController;
+  Ref<Component> drowzyController;  // the drowsy overlay (a DrowzyController)
   Ref<Component> camera2dController;
   Ref<Boss> boss;
   Ref<Tutorial> tutorial;

@@ -4,7 +4,7 @@
 // diamond. A race is timed in hundredths of a second from the first command
 // to the winning grip; a time becomes the weekday's record only when it is
 // strictly lower than the record (or no record exists yet).
-#include "bosses/OrologioDaPolso.h"
+#include "core/IOrologioDaPolso.h"
 #include "engine/Analytics.h"
 #include "engine/Log.h"
 #include "ladder/Giocatore.h"

@@ -17,7 +17,7 @@
 // procedural poses of PoseMano, written onto the copy's bones every frame.
 #pragma once
 
-#include "bosses/OrologioDaPolso.h"
+#include "core/IOrologioDaPolso.h"
 #include "engine/Component.h"
 #include "engine/Object.h"
 #include "engine/Routine.h"
@@ -74,7 +74,7 @@ std::string_view NomeTrigger(TriggerAnimazione trigger);
 class ManoGrafica : public Component {
  public:
   Animator* animator = nullptr;
-  OrologioDaPolso* orologio = nullptr;  // the wrist watch
+  IOrologioDaPolso* orologio = nullptr;  // the wrist watch
   ParticleSystem* particelleRage = nullptr;
   ParticleSystem* particelleRageEsplosione = nullptr;
   std::shared_ptr<Material> materialeBruciato;
@@ -96,6 +96,7 @@ class ManoGrafica : public Component {
   Transform* nodoSkin = nullptr;
   float raggioPresa = 1.33f;
   bool palmoVersoTelecamera = false;
+  bool materialiPropri = false;  // dressing copies the skin's materials instead of sharing them
 
   void Start() override;
 

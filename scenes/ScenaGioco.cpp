@@ -1,6 +1,5 @@
 #include "scenes/ScenaGioco.h"
 
-#include "bosses/OrologioDaPolso.h"
 #include "engine/AudioSource.h"
 #include "engine/BoxCollider.h"
 #include "engine/GameObject.h"
@@ -23,6 +22,7 @@
 #include "render/MeshFactory.h"
 #include "render/MeshRenderer.h"
 #include "render/ParticleSystem.h"
+#include "scenes/ScenaGiocoBoss.h"
 #include "scenes/ScenaGiocoModalita.h"
 #include "scenes/ScenaGiocoAmbientazioni.h"
 #include "scenes/TemplateCamera.h"
@@ -250,6 +250,7 @@ ControllerLivello* ScenaGioco::Costruisci() {
   controller->giocatore.Reset(giocatore);
   ScenaGiocoAmbientazioni::Costruisci(editor, giocatore);
   ScenaGiocoModalita::Costruisci(controller);
+  ScenaGiocoBoss::Costruisci(controller, giocatore, camera);
   return controller;
 }
 

@@ -323,6 +323,8 @@ void BotScalatore::Passo(float dt) {
   if (!g->vinto && !dito_.Occupato() && attesaEffetto_ <= 0.0f) {
     if (c->isTutorialAttivo) {
       RispondiTutorial();
+    } else if (g->modalitaLanciaRazzi) {
+      botBoss_.Passo(g, dito_, dt_);  // a boss fight: taps fire, they do not climb
     } else if (stato == StatoGiocatore::Idle) {
       if (g->canTap && ManiFerme()) DecidiSulPiolo(dt);
     } else if (stato == StatoGiocatore::Saltando) {
@@ -498,6 +500,7 @@ void BotScalatore::CompilaRapporto(Json& s) const {
   s["secondsWaiting"] = rapporto_.secondiAttesa;
   s["combosCompleted"] = rapporto_.comboCompletate;
   s["combosInterrupted"] = rapporto_.comboInterrotte;
+  if (botBoss_.Spari() > 0) s["shots"] = botBoss_.Spari();
   if (!rapporto_.arcade) return;
   s["alive"] = rapporto_.esito == Esito::InCorso;
   s["distance"] = rapporto_.metri;
