@@ -57,7 +57,14 @@ void ManoBoss::PoolPronto() {
   listaProiettili.clear();
   for (const Ref<GameObject>& o : poolProiettili->oggettiPool)
     if (GameObject* go = o.Get())
-      if (auto* p = go->GetComponent<ProiettileBoss>()) listaProiettili.push_back(p);
+      if (auto* p = go->GetComponent<ProiettileBoss>()) {
+        Ref<ManoBoss> io(this);
+        p->callbackRotto = [io] {
+          if (ManoBoss* m = io.Get())
+            if (m->boss) ++m->boss->proiettiliRotti;
+        };
+        listaProiettili.push_back(p);
+      }
   poolProiettiliInizializzato = true;
 }
 
@@ -140,9 +147,6 @@ Routine ManoBoss::RoutineSpara(int colpi, bool dopo) {
     GameObject* oggetto = poolProiettili ? poolProiettili->Instantiate(partenza) : nullptr;
     if (ProiettileBoss* p = PrendiProiettile(oggetto)) {
       Ref<Boss> rifBoss(boss);
-      p->callbackRotto = [rifBoss] {
-        if (Boss* b = rifBoss.Get()) ++b->proiettiliRotti;
-      };
       const Direzione d = direzione;
       p->Spawna(bersaglioProiettili.Get(), boss ? boss->parametriDifficolta.tempoProiettile : 3.0f, [rifBoss, d] {
         if (Boss* b = rifBoss.Get()) b->ColpisciGiocatoreConProiettile(d);

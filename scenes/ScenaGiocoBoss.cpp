@@ -104,7 +104,7 @@ void ScenaGiocoBoss::Costruisci(ControllerLivello* controller, Giocatore* giocat
   p.limitiTempoTappo = {3.0f, 5.0f};
   p.limitiTempoProiettile = {4.2f, 2.6f};
   p.limitiIntervalloSpariConsecutivi = {0.6f, 0.3f};
-  p.limitiVitaMano = {4, 12};
+  p.limitiVitaMano = {8, 20};
   p.limitiIntervalloTraAzioni = {2.2f, 1.0f};
   p.percentualiAzioniDaCompiere.limitiPercentuali = {{"Aspetta", 40, 15}, {"Spara", 50, 60}, {"Tappa", 10, 25}};
   p.percentualiNumeroProiettiliDaSparare.limitiPercentuali = {{"1", 70, 20}, {"2", 25, 35}, {"3", 5, 30}, {"4", 0, 15}};

@@ -74,13 +74,14 @@ GameObject* CostruisciMissile(Transform* padre) {
   GameObject* go = GameObject::Create("Missile", padre);
   auto* missile = go->AddComponent<Missile>();
   GameObject* corpo = Nodo("Corpo", go->GetTransform());
+  corpo->GetTransform()->SetLocalScale(Vector3(1.8f));  // reads on a phone across the screen
   Nodo("Fusto", corpo->GetTransform())->AddComponent<MeshRenderer>(MeshFactory::Cylinder(0.9f, 4.5f, 10), Mat().missile);
   Nodo("Punta", corpo->GetTransform(), Vector3(0, 3.0f, 0))
       ->AddComponent<MeshRenderer>(MeshFactory::Cone(0.9f, 1.6f, 10), Mat().punta);
   missile->corpo = corpo;
   auto* scia = go->AddComponent<TrailRenderer>();
   scia->SetTime(0.35f);
-  scia->SetWidth(1.6f, 0.0f);
+  scia->SetWidth(2.6f, 0.0f);
   scia->SetColorGradient(Gradient::TwoColors(Color(1.0f, 0.85f, 0.5f, 0.9f), Color(0.6f, 0.6f, 0.65f, 0.0f)));
   scia->SetEmitting(false);
   missile->scia = scia;
@@ -97,7 +98,7 @@ LanciaRazzi* CostruisciLanciaRazzi(Transform* padre) {
   auto* l = go->AddComponent<LanciaRazzi>();
   GameObject* tubo = Nodo("Cannone", go->GetTransform(), Vector3(0, 1.8f, 0));
   l->materialeCannone = Toon(l->coloreNormale, "LanciaRazzi_Cannone");  // its own copy: each wrist glows on its own
-  tubo->AddComponent<MeshRenderer>(MeshFactory::Cylinder(1.1f, 3.6f, 12), l->materialeCannone);
+  tubo->AddComponent<MeshRenderer>(MeshFactory::Cylinder(1.4f, 3.6f, 12), l->materialeCannone);
   l->squashCannone = tubo->AddComponent<SquashAndStretch>();
   l->squashCannone->SetIsPlaying(false);
   l->cannone = Nodo("Bocca", go->GetTransform(), Vector3(0, 4.0f, 0))->GetTransform();
@@ -140,7 +141,8 @@ const Template* TemplateArmiPolso::TemplateMissile() {
 OrologioDaPolso* TemplateArmiPolso::CostruisciOrologio(Transform* mano) {
   GameObject* radice = GameObject::Create("Orologio", mano);
   auto* o = radice->AddComponent<OrologioDaPolso>();
-  GameObject* cassa = Nodo("Cassa", radice->GetTransform());
+  // In front of the wrist, so the face is never buried in it.
+  GameObject* cassa = Nodo("Cassa", radice->GetTransform(), Vector3(0, 4.0f, -6.0f));
   o->orologio = cassa;
   Nodo("Cinturino", cassa->GetTransform())->AddComponent<MeshRenderer>(MeshFactory::Box(Vector3(7.0f, 2.6f, 3.2f)), Mat().cinturino);
   Nodo("Quadrante", cassa->GetTransform(), Vector3(0, 0, -1.7f), Vector3(-90, 0, 0))

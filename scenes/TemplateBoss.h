@@ -22,7 +22,7 @@ class TemplateBoss {
   static constexpr const char* percorsoProiettile = "Boss/Proiettile";
   static constexpr float scalaManoBoss = 5.0f;  // the climber's hands are 1.6
   static constexpr int numeroProiettili = 6;    // per hand
-  static inline const Vector3 posizioneManoDestra{58.0f, 135.0f, 95.0f};
+  static inline const Vector3 posizioneManoDestra{50.0f, 100.0f, 110.0f};
 
   static void Registra();
   static const Template* TemplateMano();
