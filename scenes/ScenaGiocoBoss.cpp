@@ -89,6 +89,19 @@ DrowzyController* CostruisciDrowzy() {
 
 }  // namespace
 
+ParametriDifficoltaBoss ScenaGiocoBoss::Parametri() {
+  ParametriDifficoltaBoss p;
+  p.limitiTempoTappo = {3.0f, 5.0f};
+  p.limitiTempoProiettile = {4.2f, 2.6f};
+  p.limitiIntervalloSpariConsecutivi = {0.6f, 0.3f};
+  p.limitiVitaMano = {8, 20};
+  p.limitiIntervalloTraAzioni = {2.2f, 1.0f};
+  p.percentualiAzioniDaCompiere.limitiPercentuali = {{"Aspetta", 40, 15}, {"Spara", 50, 60}, {"Tappa", 10, 25}};
+  p.percentualiNumeroProiettiliDaSparare.limitiPercentuali = {{"1", 70, 20}, {"2", 25, 35}, {"3", 5, 30}, {"4", 0, 15}};
+  p.CalcolaLimiti(0.0f);
+  return p;
+}
+
 void ScenaGiocoBoss::Costruisci(ControllerLivello* controller, Giocatore* giocatore, ControllerCamera* camera) {
   TemplateBoss::Registra();
   TemplateArmiPolso::Registra();
@@ -99,15 +112,7 @@ void ScenaGiocoBoss::Costruisci(ControllerLivello* controller, Giocatore* giocat
   boss->modelloMano = TemplateBoss::TemplateMano();
   GameObject* destra = InstantiateLocal(boss->modelloMano, oggettoBoss->GetTransform());
   boss->manoDestra.Reset(destra ? destra->GetComponent<ManoBoss>() : nullptr);
-  // Limits of every boss; a level's difficulty picks the point between them.
-  ParametriDifficoltaBoss& p = boss->parametriDifficolta;
-  p.limitiTempoTappo = {3.0f, 5.0f};
-  p.limitiTempoProiettile = {4.2f, 2.6f};
-  p.limitiIntervalloSpariConsecutivi = {0.6f, 0.3f};
-  p.limitiVitaMano = {8, 20};
-  p.limitiIntervalloTraAzioni = {2.2f, 1.0f};
-  p.percentualiAzioniDaCompiere.limitiPercentuali = {{"Aspetta", 40, 15}, {"Spara", 50, 60}, {"Tappa", 10, 25}};
-  p.percentualiNumeroProiettiliDaSparare.limitiPercentuali = {{"1", 70, 20}, {"2", 25, 35}, {"3", 5, 30}, {"4", 0, 15}};
+  boss->parametriDifficolta = Parametri();
   oggettoBoss->SetActive(false);
   controller->boss.Reset(boss);
 

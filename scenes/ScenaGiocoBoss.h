@@ -5,6 +5,8 @@
 // controller and the climber. All of them sleep until a level switches them on.
 #pragma once
 
+#include "bosses/ParametriDifficoltaBoss.h"
+
 namespace vc {
 
 class ControllerCamera;
@@ -18,6 +20,8 @@ class ScenaGiocoBoss {
   static constexpr int numeroMissili = 8;  // per launcher
 
   static void Costruisci(ControllerLivello* controller, Giocatore* giocatore, ControllerCamera* camera);
+  // The limits of every boss; a level's difficulty picks the point between them.
+  static ParametriDifficoltaBoss Parametri();
 };
 
 }  // namespace vc

@@ -13,6 +13,10 @@
 #include "ladder/Piolo.h"
 #include "play/CheckPointArcade.h"
 #include "play/ControllerLivello.h"
+#include "play/Tutorial.h"
+#include "framework/Bottone.h"
+#include "render/Screen.h"
+#include "render/ui/RectTransform.h"
 #include "presentation/Ambientazione.h"
 #include "tools/bot/PrevisioneOstacoli.h"
 
@@ -469,6 +473,17 @@ void BotScalatore::DecidiSulRazzo() {
 void BotScalatore::RispondiTutorial() {
   ControllerLivello* c = controller_.Get();
   if (!c->isTutorialSkippabile) return;
+  if (c->comandoNecessarioTutorial.empty()) {
+    // A card that waits for its button (the plugged launcher's warning): the button is tapped.
+    Tutorial* card = c->tutorial.Get();
+    if (!card || !card->bottoneSkipTutorial || Screen::Width() <= 0 || Screen::Height() <= 0) return;
+    Vector3 angoli[4];
+    RectTransform::Of(card->bottoneSkipTutorial->GetGameObject())->GetWorldCorners(angoli);
+    const Vector3 centro = (angoli[0] + angoli[2]) * 0.5f;
+    dito_.Tap(Vector2(centro.x / static_cast<float>(Screen::Width()), centro.y / static_cast<float>(Screen::Height())));
+    ++rapporto_.tutorial;
+    return;
+  }
   for (TipoComandoInput comando : c->comandoNecessarioTutorial) {
     switch (comando) {
       case TipoComandoInput::Tap: dito_.Tap(PuntoTap()); break;
