@@ -21,7 +21,7 @@ class TemplateBoss {
   static constexpr const char* percorsoMano = "Boss/ManoBoss";
   static constexpr const char* percorsoProiettile = "Boss/Proiettile";
   static constexpr float scalaManoBoss = 5.0f;  // the climber's hands are 1.6
-  static constexpr int numeroProiettili = 6;    // per hand
+  static constexpr int numeroProiettili = 10;   // per hand: a burst of four twice over, with the breaking ones
   static inline const Vector3 posizioneManoDestra{50.0f, 100.0f, 110.0f};
 
   static void Registra();
