@@ -14,7 +14,7 @@
 #include "engine/Routine.h"
 #include "framework/Direzione.h"
 #include "ladder/VariabiliLivello.h"
-#include "presentation/Ambientazione.h"
+#include "core/Ambientazione.h"
 
 #include <functional>
 

@@ -4,8 +4,7 @@
 // hand itself; a request on a plugged launcher makes it burst.
 #pragma once
 
-#include "core/IControllerLanciaRazzi.h"
-#include "engine/Component.h"
+#include "ladder/ILanciaRazzi.h"
 #include "engine/Object.h"
 #include "engine/Routine.h"
 
@@ -22,7 +21,7 @@ class Missile;
 class ParticleSystem;
 class PoolSystem;
 
-class ControllerLanciaRazzi : public Component, public IControllerLanciaRazzi {
+class ControllerLanciaRazzi : public ILanciaRazzi {
  public:
   // ---- configuration (scene-set) ----
   PoolSystem* poolMissiliSinistra = nullptr;
@@ -39,8 +38,7 @@ class ControllerLanciaRazzi : public Component, public IControllerLanciaRazzi {
   std::vector<Missile*> listaMissiliDestra;
   std::vector<Missile*> listaMissiliSinistra;
 
-  void Inizializza(Giocatore* giocatore);
-  void InizializzaLanciaRazzi() override { Inizializza(giocatore.Get()); }
+  void Inizializza(Giocatore* giocatore) override;
   bool Spara(Direzione lato) override;
   void LanciarazziEsploso();
 

@@ -3,7 +3,6 @@
 // letters once the eyes are shut.
 #pragma once
 
-#include "core/IDrowzyController.h"
 #include "engine/AnimationCurve.h"
 #include "engine/AudioClip.h"
 #include "engine/Component.h"
@@ -19,7 +18,7 @@ class GameObject;
 class Pendolo;
 class Transform;
 
-class DrowzyController : public Component, public IDrowzyController {
+class DrowzyController : public Component {
  public:
   // ---- configuration (editor-set) ----
   float velocitaLerp = 100.0f;
@@ -50,7 +49,7 @@ class DrowzyController : public Component, public IDrowzyController {
 
   void Start() override;
   void Update() override;
-  void ApriGliOcchi(float modificatore = 1.0f) override;
+  void ApriGliOcchi(float modificatore = 1.0f);  // a climb 1, a jump or a shock 2, a death 4
   void Blink();
 
  private:

@@ -9,7 +9,7 @@
 #include "engine/Object.h"
 #include "engine/Routine.h"
 #include "engine/AudioClip.h"
-#include "presentation/Ambientazione.h"
+#include "core/Ambientazione.h"
 
 #include <functional>
 #include <memory>

@@ -7,7 +7,7 @@
 #include "framework/OrvelTween.h"
 #include "framework/SquashAndStretch.h"
 #include "framework/TransizioneExtensionMethod.h"
-#include "ladder/TipoMano.h"
+#include "core/TipoMano.h"
 #include "presentation/Effetti.h"
 #include "render/TextMesh.h"
 

@@ -3,8 +3,7 @@
 // fuse, the seconds left) or the boss fight's rocket launcher.
 #pragma once
 
-#include "core/IOrologioDaPolso.h"
-#include "engine/Component.h"
+#include "presentation/IOrologioDaPolso.h"
 
 #include <string>
 
@@ -16,7 +15,7 @@ class LanciaRazzi;
 class SquashAndStretch;
 class TextMesh;
 
-class OrologioDaPolso : public Component, public IOrologioDaPolso {
+class OrologioDaPolso : public IOrologioDaPolso {
  public:
   // ---- configuration (scene-set) ----
   GameObject* orologio = nullptr;  // the whole watch
@@ -38,7 +37,6 @@ class OrologioDaPolso : public Component, public IOrologioDaPolso {
   void SetScritta(const std::string& scritta) override;
   void SetVelocitaEsplosivi(float velocita) override;
   void FadeOutMiccia() override;
-  Transform* GetTransform() const override { return Component::GetTransform(); }
 };
 
 }  // namespace vc

@@ -1,6 +1,5 @@
 // The level controller's frame step (clock, metres, events, bomb, scenery)
 // and its table of operations callable by name from level events.
-#include "core/IOrologioDaPolso.h"
 #include "engine/GameObject.h"
 #include "engine/Log.h"
 #include "engine/Time.h"
@@ -8,6 +7,7 @@
 #include "ladder/Giocatore.h"
 #include "ladder/Mano.h"
 #include "play/ControllerLivello.h"
+#include "presentation/IOrologioDaPolso.h"
 #include "presentation/ManoGrafica.h"
 
 #include <array>

@@ -17,13 +17,13 @@
 // procedural poses of PoseMano, written onto the copy's bones every frame.
 #pragma once
 
-#include "core/IOrologioDaPolso.h"
+#include "core/Skin.h"
+#include "core/TipoMano.h"
 #include "engine/Component.h"
 #include "engine/Object.h"
 #include "engine/Routine.h"
-#include "ladder/TipoMano.h"
+#include "presentation/IOrologioDaPolso.h"
 #include "presentation/PoseMano.h"
-#include "presentation/Skin.h"
 
 #include <cstdint>
 #include <memory>

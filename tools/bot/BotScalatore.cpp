@@ -1,10 +1,11 @@
 #include "tools/bot/BotScalatore.h"
 
+#include "core/Ambientazione.h"
 #include "engine/Collider.h"
 #include "engine/GameObject.h"
-#include "engine/Physics.h"
-#include "engine/Log.h"
 #include "engine/Input.h"
+#include "engine/Log.h"
+#include "engine/Physics.h"
 #include "engine/Time.h"
 #include "engine/Transform.h"
 #include "ladder/EditorLivelli.h"
@@ -17,7 +18,6 @@
 #include "framework/Bottone.h"
 #include "render/Screen.h"
 #include "render/ui/RectTransform.h"
-#include "presentation/Ambientazione.h"
 #include "tools/bot/PrevisioneOstacoli.h"
 
 #include <algorithm>
