@@ -90,7 +90,10 @@ GameObject* CostruisciManoBoss(Transform* padre) {
   auto* mano = go->AddComponent<ManoBoss>();
   ManoGrafica* grafica = TemplateSkin::AggiungiGrafica(go, TemplateBoss::scalaManoBoss, TemplateSkin::raggioPiolo, false);
   grafica->materialiPropri = true;
-  if (grafica->orologio) grafica->orologio = nullptr;  // a boss wears no watch
+  if (grafica->orologio) {  // a boss wears no watch
+    Object::Destroy(grafica->orologio->GetGameObject());
+    grafica->orologio = nullptr;
+  }
   mano->manoGrafica = grafica;
   if (grafica->nodoSkin) {
     auto* rinculo = grafica->nodoSkin->GetGameObject()->AddComponent<Muovi>();
