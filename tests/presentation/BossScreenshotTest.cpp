@@ -17,7 +17,7 @@
 #include "play/ControllerLivello.h"
 #include "render/Renderer.h"
 #include "scenes/ScenaGioco.h"
-#include "tests/presentation/ScenaFotoFixture.h"
+#include "tests/support/ScreenshotFixture.h"
 
 #include <gtest/gtest.h>
 
@@ -28,17 +28,17 @@
 namespace vc {
 namespace {
 
-class BossScreenshotTest : public test::ScenaFotoFixture {
+class BossScreenshotTest : public test::ScreenshotFixture {
  protected:
   void SetUp() override {
-    test::ScenaFotoFixture::SetUp();
+    test::ScreenshotFixture::SetUp();
     if (IsSkipped()) return;
     ScenaGioco::Registra();
   }
   void TearDown() override {
     ScenaGioco::SetLivello(nullptr);
     ScenaGioco::SetModalita(Modalita::Story);
-    test::ScenaFotoFixture::TearDown();
+    test::ScreenshotFixture::TearDown();
   }
   void Gioca(const std::function<void(VariabiliLivello&)>& variabili, Modalita modalita = Modalita::Story,
              Ambientazione ambientazione = Ambientazione::Ghiaccio) {
@@ -50,13 +50,13 @@ class BossScreenshotTest : public test::ScenaFotoFixture {
     ScenaGioco::SetModalita(modalita);
     ScenaGioco::SetLivello(l);
     ASSERT_TRUE(SceneManager::Load(ScenaGioco::nome));
-    Scatta(2);
+    Shoot(2);
     controller = GameObject::FindObjectOfType<ControllerLivello>();
     ASSERT_NE(controller, nullptr);
     giocatore = controller->giocatore.Get();
   }
   // Pixels in rows [y0, y1) within `tolleranza` of `colore` on every channel.
-  static int Pixel(const test::Foto& f, const Color& colore, int y0, int y1, float tolleranza = 0.12f) {
+  static int Pixel(const test::Picture& f, const Color& colore, int y0, int y1, float tolleranza = 0.12f) {
     int n = 0;
     for (int y = y0; y < y1; ++y)
       for (int x = 0; x < f.w; ++x) {
@@ -80,42 +80,42 @@ TEST_F(BossScreenshotTest, AFightFromTheEntryToAHandsDeathWithinTheDrawCallBudge
   Boss* boss = controller->boss.Get();
   ASSERT_NE(boss, nullptr);
   boss->CPU = false;  // the test decides what the hands do
-  EXPECT_TRUE(Salva("boss-entrata.png", Scatta(236)));  // the pan down past the boss
-  Scatta(84);                                            // the pan has reached the climber
+  EXPECT_TRUE(Save("boss-entrata.png", Shoot(236)));  // the pan down past the boss
+  Shoot(84);                                            // the pan has reached the climber
   ManoBoss* destra = boss->manoDestra.Get();
   ManoBoss* sinistra = boss->manoSinistra.Get();
   ASSERT_TRUE(destra && sinistra);
 
   destra->Spara(3, false);
   sinistra->Spara(3, false);
-  const test::Foto raffica = Scatta(80);
+  const test::Picture raffica = Shoot(80);
   EXPECT_GT(Pixel(raffica, Color::Rgb(120, 255, 200), 0, kH, 0.2f), 200) << "the energy spheres show";
-  EXPECT_TRUE(Salva("boss-raffica.png", raffica));
+  EXPECT_TRUE(Save("boss-raffica.png", raffica));
 
   auto* lanciaRazzi = dynamic_cast<ControllerLanciaRazzi*>(giocatore->controllerLanciaRazzi);
   ASSERT_NE(lanciaRazzi, nullptr);
   for (int i = 0; i < 3; ++i) {
     lanciaRazzi->Spara(Direzione::Left);
     lanciaRazzi->Spara(Direzione::Right);
-    Scatta(19);
+    Shoot(19);
   }
-  const test::Foto missili = Scatta(4);
+  const test::Picture missili = Shoot(4);
   EXPECT_LE(Renderer::DrawCalls(), 40) << "two boss hands, projectiles and missiles with their trails";
   EXPECT_GT(Renderer::DrawCalls(), 10);
-  EXPECT_TRUE(Salva("boss-missili.png", missili));
-  Scatta(60);
+  EXPECT_TRUE(Save("boss-missili.png", missili));
+  Shoot(60);
   EXPECT_FALSE(giocatore->isMorto) << "every projectile was broken";
 
   destra->Tappa(false);  // plugs the left launcher
-  const test::Foto tappo = Scatta(60);
+  const test::Picture tappo = Shoot(60);
   EXPECT_TRUE(lanciaRazzi->lanciaRazziSinistra->isTappato);
   EXPECT_GT(Pixel(tappo, Color::Rgb(150, 70, 230), 0, kH / 3), 40) << "the plug shows on the wrist";
-  EXPECT_TRUE(Salva("boss-tappo.png", tappo));
+  EXPECT_TRUE(Save("boss-tappo.png", tappo));
 
   sinistra->vita = 1;
   sinistra->PrendiDanno();
-  const test::Foto colpita = Scatta(3);
-  EXPECT_TRUE(Salva("boss-morte.png", Scatta(40)));
+  const test::Picture colpita = Shoot(3);
+  EXPECT_TRUE(Save("boss-morte.png", Shoot(40)));
   EXPECT_TRUE(sinistra->isMorto);
   (void)colpita;
 }
@@ -125,24 +125,24 @@ TEST_F(BossScreenshotTest, TheWatchFacesTheBombAndTheRaceChronometer) {
     v.bomba = true;
     v.timerBomba = 30;
   }));
-  const test::Foto bomba = Scatta(30);
+  const test::Picture bomba = Shoot(30);
   EXPECT_GT(Pixel(bomba, Color::Rgb(214, 46, 40), 0, kH / 3, 0.15f), 100) << "the dynamite sticks show";
-  EXPECT_TRUE(Salva("boss-orologio-bomba.png", bomba));
+  EXPECT_TRUE(Save("boss-orologio-bomba.png", bomba));
 
-  NuovaScena();
+  NewScene();
   ASSERT_NO_FATAL_FAILURE(Gioca(nullptr, Modalita::Race));
-  Scatta(70);  // the overlay lets taps through after a second
+  Shoot(70);  // the overlay lets taps through after a second
   for (int i = 0; i < 6; ++i) {  // off the ground, where the left wrist shows
     giocatore->Tap();
-    Scatta(15);
+    Shoot(15);
   }
-  const test::Foto race = Scatta(60);
+  const test::Picture race = Shoot(60);
   EXPECT_GT(Pixel(race, Color::Rgb(236, 240, 246), 0, kH / 3, 0.05f), 100) << "the chronometer's face shows";
-  EXPECT_TRUE(Salva("boss-orologio-cronometro.png", race));
+  EXPECT_TRUE(Save("boss-orologio-cronometro.png", race));
 
-  NuovaScena();
+  NewScene();
   ASSERT_NO_FATAL_FAILURE(Gioca([](VariabiliLivello& v) { v.isBoss = true; }));
-  EXPECT_TRUE(Salva("boss-orologio-lanciarazzi.png", Scatta(330)));
+  EXPECT_TRUE(Save("boss-orologio-lanciarazzi.png", Shoot(330)));
 }
 
 TEST_F(BossScreenshotTest, DrowsyEyelidsCloseOverTheViewAndTheCameraTiltsAsTheClimberRises) {
@@ -150,22 +150,22 @@ TEST_F(BossScreenshotTest, DrowsyEyelidsCloseOverTheViewAndTheCameraTiltsAsTheCl
     v.drowzyMode = true;
     v.velocitaChiusuraOcchi = 2.0f;
   }));
-  const test::Foto chiusi = Scatta(90);
+  const test::Picture chiusi = Shoot(90);
   const Color palpebra = Color::Rgb(58, 36, 52);
   EXPECT_GT(Pixel(chiusi, palpebra, kH - 40, kH, 0.05f), kW * 30) << "the upper lid covers the top";
   EXPECT_GT(Pixel(chiusi, palpebra, 0, 40, 0.05f), kW * 30) << "the lower lid covers the bottom";
-  EXPECT_TRUE(Salva("boss-palpebre.png", chiusi));
+  EXPECT_TRUE(Save("boss-palpebre.png", chiusi));
 
-  NuovaScena();
+  NewScene();
   ASSERT_NO_FATAL_FAILURE(Gioca([](VariabiliLivello& v) { v.camera2dMode = true; }));
-  const test::Foto basso = Scatta(30);
+  const test::Picture basso = Shoot(30);
   for (int i = 0; i < 30 && !giocatore->isMorto; ++i) {
     giocatore->Tap();
-    Scatta(12);
+    Shoot(12);
   }
-  const test::Foto alto = Scatta(30);
-  EXPECT_GT(Diversi(basso, alto, 0, kH), kW * kH / 10);
-  EXPECT_TRUE(Salva("boss-camera-inclinata.png", alto));
+  const test::Picture alto = Shoot(30);
+  EXPECT_GT(CountDifferent(basso, alto, 0, kH), kW * kH / 10);
+  EXPECT_TRUE(Save("boss-camera-inclinata.png", alto));
 }
 
 }  // namespace
