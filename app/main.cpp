@@ -3,8 +3,10 @@
 //   --generate-block FILE   one generated ladder block as JSON
 // main() describes the run and hands it to the backend the build chose (platform/Backend.h).
 #include "app/Commands.h"
+#include "engine/Log.h"
 #include "platform/Backend.h"
 
+#include <algorithm>
 #include <cstdio>
 #include <string>
 
@@ -28,23 +30,37 @@ std::optional<int> DescribeApp(Args& args, AppDescription& app) {
 
 int main(int argc, char** argv) {
   vc::Args args(argv + 1, argv + argc);
+  // --verbose (any command): the internals' info lines on the console too.
+  if (auto it = std::find(args.begin(), args.end(), "--verbose"); it != args.end()) {
+    vc::Debug::SetConsoleVerbose(true);
+    args.erase(it);
+  }
   for (const std::string& a : args) {
     if (a == "--help" || a == "-h") {
       std::printf(
-          "usage: verticora [options]            play in a window\n"
+          "usage: verticora [options]            play in a window (the phone's game on the desktop)\n"
           "       verticora [--mode story|arcade|race] [--level N|FILE | --environment NAME|N] [--input FILE] [--bot]\n"
-          "                 [--scene NAME] [--size WxH] [--screenshot FILE --frames N]\n"
+          "                 [--scene NAME] [--size WxH] [--render-scale S] [--screenshot FILE] [--frames N]\n"
+          "                 --frames alone ends the window after N frames; --render-scale is 0.25 to 1;\n"
+          "                 VERTICORA_GL=es-egl|es|core forces a GL context\n"
           "       verticora --headless [--scene NAME] [--frames N | --seconds S] [--dt SECONDS]\n"
-          "                 [--seed N] [--input FILE] [--report FILE|-] [--level N|FILE]\n"
-          "                 [--mode story|arcade|race]\n"
-          "       verticora --generate-block FILE [--start P] [--seed N]\n"
-          "       verticora --render-audio NAME...|all|sounds|music [--out DIR] [--pictures]\n"
-          "       verticora --editor [LEVEL] [--save FILE] [--block FILE]... [--keys K,...] [--seed N]\n"
+          "                 [--seed N] [--input FILE] [--report FILE|-] [--level N|FILE | --race DAY]\n"
+          "                 [--mode story|arcade|race]   (--dt 0.0001 to 1; at most 100000000 frames)\n"
           "       verticora --headless --bot [--level N|FILE | --race DAY | --mode arcade] [--seconds S]\n"
           "                 [--seed N] [--bot-trace] [--report FILE|-]\n"
           "                 the climbing bot plays the level by touch; prints won/dead/stuck, time, stars;\n"
           "                 in Arcade the distance, checkpoints, environments, difficulty, alive or dead\n"
-          "       verticora --author-levels PLAN [--out DIR] [--only NAME,...] [--attempts N]\n");
+          "       verticora --generate-block FILE [--start P] [--seed N]\n"
+          "       verticora --render-audio NAME...|all|sounds|music [--out DIR] [--pictures]\n"
+          "       verticora --editor [LEVEL] [--save FILE] [--block FILE]... [--keys K,...] [--seed N]\n"
+          "       verticora --author-levels PLAN [--out DIR] [--only NAME,...] [--attempts N]\n"
+          "any command: --verbose shows the game's internal log lines too; --help this text\n"
+          "\n"
+          "window keys: left mouse button a finger; Space tap (climb); Up, Down, Left, Right swipe\n"
+          "editor keys: Up/Down (Shift: 10) cursor; left click go to slot; right click create there;\n"
+          "             Tab/Shift+Tab rung kind; O side/ghost/pistons; F phase +0.1; Space/Enter create;\n"
+          "             X delete; Backspace delete below; I inspect; D block description; G generate a block;\n"
+          "             C diagnostics; S save; Z zoom; Esc close the panel / quit (twice with unsaved changes)\n");
       return 0;
     }
   }

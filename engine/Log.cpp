@@ -15,6 +15,7 @@ std::vector<SinkSlot>& Sinks() {
   return sinks;
 }
 bool g_console = true;
+bool g_verbose = false;
 int g_nextId = 1;
 }  // namespace
 
@@ -24,7 +25,7 @@ void Debug::LogError(std::string_view m) { Write(LogLevel::Error, m); }
 
 void Debug::Write(LogLevel level, std::string_view message) {
   LogEntry entry{level, std::string(message)};
-  if (g_console) {
+  if (g_console && (level != LogLevel::Info || g_verbose)) {
     const char* tag = level == LogLevel::Info ? "" : level == LogLevel::Warning ? "warning: " : "error: ";
     std::fprintf(stderr, "%s%s\n", tag, entry.message.c_str());
   }
@@ -46,6 +47,7 @@ void Debug::RemoveSink(int id) {
 
 void Debug::SetConsoleEnabled(bool enabled) { g_console = enabled; }
 bool Debug::ConsoleEnabled() { return g_console; }
+void Debug::SetConsoleVerbose(bool verbose) { g_verbose = verbose; }
 
 LogCapture::LogCapture() {
   id_ = Debug::AddSink([this](const LogEntry& e) { entries_.push_back(e); });

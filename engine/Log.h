@@ -30,6 +30,10 @@ class Debug {
   // Turns the stderr sink on or off (tests and benchmarks keep it quiet).
   static void SetConsoleEnabled(bool enabled);
   static bool ConsoleEnabled();
+  // Info lines (the internals' own: singletons made, scenes loaded, files read)
+  // reach the console only when verbose; warnings and errors always do. Sinks
+  // get every line either way.
+  static void SetConsoleVerbose(bool verbose);
 };
 
 // Captures every log entry while alive; for tests.

@@ -195,6 +195,7 @@ int Finish(HeadlessRun& run) {
   report["wallSeconds"] = wall;
   report["objects"] = Engine::ObjectCount();
   report["inputEvents"] = script ? script->Fed() : 0;
+  if (bot) bot->Concludi();
   RunReport::Fill(report);
   if (bot) {
     Json& section = report["bot"];
@@ -204,12 +205,13 @@ int Finish(HeadlessRun& run) {
     std::string line = (livello ? livello->nome : std::string("level")) + ": " + BotScalatore::NomeEsito(r.esito);
     char buf[160];
     if (r.arcade) {
-      // "Arcade: alive at the time limit after 60.00 s, 412 m, 4 checkpoints, 4 environment changes
+      // "Arcade: alive at the time limit after 60.00 s of game time, 412 m, 4 checkpoints, 4 environment changes
       // (Cielo Spooky Pirati Ghiaccio Sottacqua), difficulty 0.041"
       const bool vivo = r.esito == BotScalatore::Esito::InCorso;
       line = std::string("Arcade: ") + (vivo ? "alive at the time limit" : BotScalatore::NomeEsito(r.esito));
       if (!vivo && !r.motivo.empty()) line += " (" + r.motivo + ")";
-      std::snprintf(buf, sizeof buf, " after %.2f s, %d m, %d checkpoint%s, %d environment change%s (", r.tempo, r.metri,
+      // The game clock, which Arcade speeds up as it climbs (--seconds counts simulated seconds at 1x).
+      std::snprintf(buf, sizeof buf, " after %.2f s of game time, %d m, %d checkpoint%s, %d environment change%s (", r.tempo, r.metri,
                     r.checkpoint, r.checkpoint == 1 ? "" : "s", r.cambiAmbientazione, r.cambiAmbientazione == 1 ? "" : "s");
       line += buf;
       for (size_t i = 0; i < r.ambientazioni.size(); ++i) line += (i ? " " : "") + r.ambientazioni[i];

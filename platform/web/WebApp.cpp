@@ -153,6 +153,7 @@ int RunBackend(const AppDescription& app) {
   }
   g.app = app;
   g.trace = app.trace;
+  if (g.trace) Debug::SetConsoleVerbose(true);  // ?trace: the internals' lines on the console
   WebInput::SetTrace(g.trace);
   Resources::SetContentDir("/content");
   if (!WebCanvas::CreateContext("#canvas") || !Renderer::Initialize(&WebCanvas::GetProcAddress)) {

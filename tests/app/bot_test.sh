@@ -31,10 +31,15 @@ has "level with a gap" report.json '"outcome": "(dead|stuck)"'
 
 # Arcade has no top: the run ends at the time limit, and the bot still climbing is a success.
 check "arcade run" 0 --headless --bot --mode arcade --seconds 15 --seed 3 --report "$tmp/arcade.json"
-has "arcade run" out '^Arcade: alive at the time limit after [0-9]+\.[0-9]{2} s, [1-9][0-9]* m, [0-9]+ checkpoints?, [0-9]+ environment changes? \(Cielo[A-Za-z ]*\), difficulty 0\.[0-9]{3}$'
+has "arcade run" out '^Arcade: alive at the time limit after [0-9]+\.[0-9]{2} s of game time, [1-9][0-9]* m, [0-9]+ checkpoints?, [0-9]+ environment changes? \(Cielo[A-Za-z ]*\), difficulty 0\.[0-9]{3}$'
 has "arcade run" arcade.json '"alive": true'
 has "arcade run" arcade.json '"environments": \['
 has "arcade run" arcade.json '"distance": [1-9][0-9]*'
+# The line, the bot's section and the climb section give one distance.
+metres=$(python3 -c 'import json,sys; r=json.load(open(sys.argv[1])); print(r["bot"]["distance"], r["climb"]["metriPercorsi"])' "$tmp/arcade.json")
+if ! grep -q ", ${metres% *} m," "$tmp/out" || [ "${metres% *}" != "${metres#* }" ]; then
+  echo "FAIL arcade run: distances disagree (bot, climb: $metres)"; cat "$tmp/out"; fail=1
+fi
 
 check "unknown weekday" 2 --headless --bot --race Funday
 has "unknown weekday" err 'Lunedi ... Domenica'

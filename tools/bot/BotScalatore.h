@@ -79,6 +79,9 @@ class BotScalatore {
   bool Finito() const { return rapporto_.esito != Esito::InCorso; }
   const Rapporto& GetRapporto() const { return rapporto_; }
   void CompilaRapporto(Json& sezione) const;
+  // Reads the run's last state (distance, game time) once the loop is over: the
+  // frames after the bot stopped still count, as the report's climb section does.
+  void Concludi() { OsservaArcade(); }
   static const char* NomeEsito(Esito esito);
 
  private:

@@ -102,7 +102,10 @@ void VistaEditor::AggiornaTesti() {
     std::string descrizione = "none";
     if (!s->Descrizioni().empty()) descrizione = s->Descrizioni()[static_cast<size_t>(s->IndiceDescrizione())].nome;
     t->SetText("<b>" + NomeBreve(s->NomeLivello()) + "</b>" + (s->IsModificato() ? "  <color=#FFD140>(modified)</color>" : "") +
-               "\nSlot <b>" + std::to_string(s->Cursore()) + "</b> of " + std::to_string(s->NumeroPioli()) +
+               "\nSlot <b>" + std::to_string(s->Cursore()) + "</b>" +
+               // Past the top (after a generated block the cursor waits on the next free slot).
+               (s->Cursore() > s->NumeroPioli() ? ", above the top (" + std::to_string(s->NumeroPioli()) + " slots)"
+                                                : " of " + std::to_string(s->NumeroPioli())) +
                "\nNext rung: <color=#7CF29A><b>" + s->TestoPioloDaCreare() + "</b></color>" +
                "\nBlock: " + descrizione);
   }

@@ -50,7 +50,8 @@ TEST_F(EditorKeysTest, ArrowsMoveTheCursorByOneOrTenWithShiftAndStayOnTheLadder)
     sessione->PosizionaCursore(1);
     Premi(c.tasti);
     EXPECT_EQ(sessione->Cursore(), c.cursore) << c.tasti;
-    EXPECT_NE(Titolo().find("Slot <b>" + std::to_string(c.cursore) + "</b> of 30"), std::string::npos) << Titolo();
+    const std::string dove = c.cursore > 30 ? ", above the top (30 slots)" : " of 30";  // never "Slot 90 of 30"
+    EXPECT_NE(Titolo().find("Slot <b>" + std::to_string(c.cursore) + "</b>" + dove), std::string::npos) << Titolo();
   }
 }
 
