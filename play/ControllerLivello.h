@@ -196,6 +196,7 @@ class ControllerLivello : public IControllerLivello, public ILivelloHud {
   void ApriGliOcchi(float modificatore) override;
   bool IsInGioco() const override;
   bool IsRageMode() const override;
+  InfoLivelloHud InfoHud() const override;
 
   // ---- Arcade ----
   // The environment after `a` in the cycle 0 … 9 (wrapping), skipping every

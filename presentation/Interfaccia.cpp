@@ -17,6 +17,9 @@
 
 #include <string>
 
+#include <cstdio>
+#include <string>
+
 namespace vc {
 
 namespace {
@@ -59,9 +62,47 @@ bool Interfaccia::IsRageMode() const {
 
 void Interfaccia::Update() {
   if (!inizializzato) return;
+  AggiornaInfo();
   if (IsInGioco()) timerIdle += Time::DeltaTime();
   if (timerIdle >= sogliaTempoIdlePulsanteHome && !IsAttivo(gruppoCombo) && gruppoInAlto && !IsAttivo(gruppoInAlto))
     MostraGruppoInAlto();
+}
+
+// ---- information line ----
+
+void Interfaccia::AggiornaInfo() {
+  if (!controllerLivello || !scrittaInfo) return;
+  const InfoLivelloHud info = controllerLivello->InfoHud();
+  const bool arcade = controllerLivello->IsArcade(), race = controllerLivello->IsRace();
+  const bool story = !arcade && !race;
+  if (etichettaLivello) etichettaLivello->SetActive(story && info.numeroLivello > 0);
+  scrittaInfo->GetGameObject()->SetActive(!story);
+  if (scrittaLivello) scrittaLivello->GetGameObject()->SetActive(story);
+  if (barraProgresso) barraProgresso->SetActive(story);
+  if (gruppoRecord) gruppoRecord->SetActive(arcade);
+  if (story) {
+    if (riempimentoProgresso) riempimentoProgresso->SetLocalScale(Vector3(info.progresso, 1, 1));
+    if (marcatoreProgresso)
+      marcatoreProgresso->SetLocalPosition(Vector3((info.progresso - 0.5f) * larghezzaProgresso, 0, 0));
+  }
+  // Texts are laid out again only when their number changes.
+  const int valore = story ? info.numeroLivello : arcade ? info.metri : info.centesimi;
+  if (valore != infoMostrata_) {
+    infoMostrata_ = valore;
+    if (story) {
+      if (scrittaLivello) scrittaLivello->SetText(info.numeroLivello > 0 ? std::to_string(info.numeroLivello) : "");
+    } else if (arcade) {
+      scrittaInfo->SetText(std::to_string(info.metri) + " m");
+    } else {
+      char testo[32];
+      std::snprintf(testo, sizeof testo, "%d:%02d.%02d", valore / 6000, valore / 100 % 60, valore % 100);
+      scrittaInfo->SetText(testo);
+    }
+  }
+  if (arcade && scrittaRecord && info.recordMetri != recordMostrato_) {
+    recordMostrato_ = info.recordMetri;
+    scrittaRecord->SetText(std::to_string(info.recordMetri) + " m");
+  }
 }
 
 // ---- top group ----

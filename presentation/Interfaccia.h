@@ -54,6 +54,17 @@ class Interfaccia : public Component {
   ParticleSystem* particelleRageMode = nullptr;
   ParticleSystem* particelleEntraRageMode = nullptr;
   GameObject* gruppoInAlto = nullptr;
+  // The information line at the top, clear of the climbing lane: story level and
+  // progress, arcade metres and best, race time.
+  Text* scrittaInfo = nullptr;          // the metres or the time, in the middle
+  Text* scrittaLivello = nullptr;       // the story level's number, right of its label
+  GameObject* etichettaLivello = nullptr;   // "LEVEL" (story)
+  GameObject* gruppoRecord = nullptr;   // "BEST" and the best distance (arcade)
+  Text* scrittaRecord = nullptr;        // the best distance
+  GameObject* barraProgresso = nullptr;     // story: the ladder's length...
+  Transform* riempimentoProgresso = nullptr;  // ...climbed so far, scaled along X
+  Transform* marcatoreProgresso = nullptr;    // the climber's dot on it
+  float larghezzaProgresso = 0.0f;            // canvas units
   // Opens a screen (the post-game screens); the menu router binds it.
   EventList<TipoMenu> apriMenu;
 
@@ -93,6 +104,9 @@ class Interfaccia : public Component {
   void PassaAlPostGioco();
   bool IsInGioco() const;  // the climber alive and the level not won
   bool IsRageMode() const;
+  void AggiornaInfo();
+  int infoMostrata_ = -1;    // the number last written (level, metres or hundredths)
+  int recordMostrato_ = -1;  // the best distance last written
 };
 
 }  // namespace vc

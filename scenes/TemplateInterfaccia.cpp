@@ -164,9 +164,45 @@ void CostruisciParticelle(Interfaccia* hud, Transform* telecamera) {
   hud->particelleRageMode = aura;
 }
 
-// Number, "COMBO" (or "RAGE!") and the timer bar, high in the middle of the screen.
+// Where the player stands, along the top edge: the story level's number over a
+// progress bar with the climber's dot, the arcade metres and best distance, or
+// the race's running time. The top edge shows the ladder's farthest rungs, not
+// the ones the hands reach for next.
+void CostruisciInfo(Interfaccia* hud, Transform* sicura) {
+  RectTransform* gruppo = Rettangolo("GruppoInfo", sicura, {0.5f, 1}, {0.5f, 1}, {0, -20}, {1000, 150});
+  gruppo->GetGameObject()->AddComponent<CanvasGroup>()->SetBlocksRaycasts(false);
+  Transform* g = gruppo->GetTransform();
+  // Label and number side by side, each centred in its own box (the longest label, "LIVELLO", fits left of 0).
+  Text* etichetta = Scritta("EtichettaLivello", g, {-120, 40}, {300, 70}, "LEVEL", 48, kOro);
+  Traduzione_UI::Aggiungi(etichetta->GetGameObject(), "Testi/Interfaccia/Livello");
+  hud->etichettaLivello = etichetta->GetGameObject();
+  hud->scrittaLivello = Scritta("NumeroLivello", g, {60, 40}, {200, 80}, "", 64, kBianco);
+  hud->scrittaInfo = Scritta("Info", g, {0, 40}, {400, 80}, "", 64, kBianco);
+  constexpr float larghezza = 420.0f;
+  RectTransform* barra = Rettangolo("BarraProgresso", g, {0.5f, 0.5f}, {0.5f, 0.5f}, {0, -30}, {larghezza, 24});
+  Forma("Sfondo", barra->GetTransform(), {0.5f, 0.5f}, {0, 0}, {larghezza + 12, 24}, kOmbra, 12);
+  RectTransform* riempimento = Rettangolo("Riempimento", barra->GetTransform(), {0, 0.5f}, {0, 0.5f}, {0, 0}, {larghezza, 12});
+  Forma("Colore", riempimento->GetTransform(), {0.5f, 0.5f}, {0, 0}, {larghezza, 12}, kOro, 6);
+  riempimento->GetTransform()->SetLocalScale(Vector3(0, 1, 1));
+  Image* marcatore = Forma("Marcatore", barra->GetTransform(), {0.5f, 0.5f}, {-larghezza / 2, 0}, {34, 34}, kBianco, 17);
+  hud->barraProgresso = barra->GetGameObject();
+  hud->riempimentoProgresso = riempimento->GetTransform();
+  hud->marcatoreProgresso = marcatore->GetTransform();
+  hud->larghezzaProgresso = larghezza;
+
+  RectTransform* record = Rettangolo("GruppoRecord", g, {0.5f, 0.5f}, {0.5f, 0.5f}, {0, -30}, {600, 60});
+  Text* migliore = Scritta("EtichettaRecord", record->GetTransform(), {-110, 0}, {300, 60}, "BEST", 38, kOro);
+  Traduzione_UI::Aggiungi(migliore->GetGameObject(), "Testi/Interfaccia/Migliore");
+  hud->scrittaRecord = Scritta("Record", record->GetTransform(), {70, 0}, {300, 60}, "", 42, kBianco);
+  hud->gruppoRecord = record->GetGameObject();
+  record->GetGameObject()->SetActive(false);
+}
+
+// Number, "COMBO" (or "RAGE!") and the timer bar, under the information line at
+// the top, small: it shows over the farthest rungs, never the next ones.
 void CostruisciCombo(Interfaccia* hud, Transform* sicura) {
-  RectTransform* gruppo = Rettangolo("GruppoCombo", sicura, {0.5f, 1}, {0.5f, 1}, {0, -190}, {640, 420});
+  RectTransform* gruppo = Rettangolo("GruppoCombo", sicura, {0.5f, 1}, {0.5f, 1}, {0, -185}, {640, 420});
+  gruppo->GetTransform()->SetLocalScale(Vector3(0.6f));
   gruppo->GetGameObject()->AddComponent<CanvasGroup>()->SetBlocksRaycasts(false);
   auto* transizione = gruppo->GetGameObject()->AddComponent<Transizione>();
   Scala(transizione->animazioneEntrata, Vector3(0.5f), 0.25f, CurvaAnimazione::BackOut());
@@ -255,6 +291,7 @@ PartiInterfaccia TemplateInterfaccia::Costruisci(Transform* telecamera) {
   hud->bloccoGioco = gioco->GetGameObject();
   Transform* sicura = Pieno("SafeArea", gioco->GetTransform())->GetTransform();
   sicura->GetGameObject()->AddComponent<SafeArea>();
+  CostruisciInfo(hud, sicura);
   CostruisciCombo(hud, sicura);
   parti.pulsanteHome = CostruisciGruppoInAlto(hud, sicura);
   hud->gruppoInAlto->SetActive(false);
