@@ -3,7 +3,6 @@
 #include "core/Costanti.h"
 #include "core/IControllerGioco.h"
 #include "engine/AudioSource.h"
-#include "engine/GameObject.h"
 #include "engine/Log.h"
 #include "framework/Shaker.h"
 #include "ladder/EditorLivelli.h"

@@ -17,7 +17,8 @@
 // difficulty and time scale by height, environment cycle, end of the run) in
 // ControllerLivelloArcade.cpp, the story stars and the race clock and record
 // in ControllerLivelloVittoria.cpp, the tutorial cards in
-// ControllerLivelloTutorial.cpp.
+// ControllerLivelloTutorial.cpp; what the floors below read of it (the
+// climber, rungs and builder, the HUD) in ControllerLivelloViste.cpp.
 #pragma once
 
 #include "core/Ambientazione.h"

@@ -10,7 +10,6 @@
 // time back to 1, the distance against the record, the share screen; the one
 // continue restores the time scale.
 #include "core/IControllerGioco.h"
-#include "engine/Log.h"
 #include "engine/Time.h"
 #include "ladder/EditorLivelli.h"
 #include "ladder/Giocatore.h"

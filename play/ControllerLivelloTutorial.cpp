@@ -6,7 +6,6 @@
 // are merged by OR, time comes back. A death cancels the card: time comes
 // back but nothing is merged, so the card's moves stay.
 #include "engine/Log.h"
-#include "engine/Time.h"
 #include "ladder/Giocatore.h"
 #include "play/ControllerLivello.h"
 #include "play/DatiTutorial.h"

@@ -1,6 +1,5 @@
 #include "scenes/ScenaGioco.h"
 
-#include "bosses/OrologioDaPolso.h"
 #include "engine/AudioSource.h"
 #include "engine/BoxCollider.h"
 #include "engine/GameObject.h"
