@@ -1,8 +1,7 @@
 #!/usr/bin/env python3
 """The floors check on a small tree against its rules (fixture/): every wrong
-include and library is reported with its file and line, the known exception
-and a commented include are not, and the design file's section is rewritten
-only between its markers."""
+include and library is reported with its file and line, a commented include
+is not, and the design file's section is rewritten only between its markers."""
 
 import os
 import shutil
@@ -28,7 +27,7 @@ class FloorsCheckTest(unittest.TestCase):
         self.assertEqual(sorted(lines[:-1]), sorted([
             'engine/Log.h:3: includes "render/Mesh.h": render/ is not below engine/',
             'ladder/Mano.cpp:3: includes "play/ControllerLivello.h": play/ is not below ladder/',
-            'platform/desktop/App.cpp:3: includes "ladder/Giocatore.h": platform/ may include only engine, render',
+            'platform/desktop/App.cpp:1: includes "app/Commands.h": platform/ may include only engine, render',
             'presentation/Finestra.cpp:1: includes "platform/desktop/Window.h": only app may include platform/',
             "CMakeLists.txt: vc_ladder links vc_play: play/ is not below ladder/",
             "CMakeLists.txt: vc_play does not name vc_ladder, which play/ includes",
@@ -61,7 +60,7 @@ class FloorsCheckTest(unittest.TestCase):
             self.assertTrue(text.startswith("# A design file with an old floors section\n"))
             self.assertTrue(text.endswith("\nThe rest stays.\n"))
             self.assertIn("| ladder/ | core, play |", text)
-            self.assertIn("| platform/ | engine, ladder, app (exception) |", text)
+            self.assertIn("| platform/ | engine, app |", text)
             self.assertNotIn("| ladder/ | core |", text)
 
 

@@ -39,13 +39,17 @@ FLOORS = [
 
 # Folders beside the floors: what each may include. Only the folders named in
 # SIDE_USERS may include them.
-SIDE = {"platform": ["engine", "render"]}  # backends behind engine/ and render/ interfaces
-SIDE_USERS = {"platform": ["app"]}         # the app picks the backend
+SIDE = {
+    "demo": ["engine", "render"],      # the renderer's and the UI's demo scenes (desktop build and tests)
+    "platform": ["engine", "render"],  # backends behind engine/ and render/ interfaces
+}
+SIDE_USERS = {
+    "demo": ["app"],      # the desktop build registers them
+    "platform": ["app"],  # the app describes the run, the backend runs it
+}
 
 # Rules not yet kept, each with its reason: folder -> (folders it still includes against its rule, why).
-KNOWN_EXCEPTIONS = {
-    "platform": (["app", "scenes"], "the backends still run the app's commands and register the scenes"),
-}
+KNOWN_EXCEPTIONS = {}
 EXCEPTIONS = {(f, t): why for f, (targets, why) in KNOWN_EXCEPTIONS.items() for t in targets}
 
 BEGIN = "<!-- floors:begin (generated: python3 tools/floors/floors.py update ARCHITECTURE.md) -->"
