@@ -5,6 +5,7 @@
 // or gives up.
 #include "app/Commands.h"
 #include "app/InputScript.h"
+#include "core/GiornoDellaSettimana.h"
 #include "engine/Engine.h"
 #include "engine/Input.h"
 #include "engine/Json.h"
@@ -14,7 +15,6 @@
 #include "engine/SceneManager.h"
 #include "engine/Time.h"
 #include "ladder/Livello.h"
-#include "play/GiornoDellaSettimana.h"
 #include "scenes/ScenaGioco.h"
 #include "scenes/Scenes.h"
 #include "tools/bot/BotScalatore.h"

@@ -3,7 +3,7 @@
 #include "framework/Direzione.h"
 #include "framework/Tocco.h"
 #include "ladder/Giocatore.h"
-#include "play/ControllerLivello.h"
+#include "ladder/IControllerLivello.h"
 
 #include <algorithm>
 
@@ -28,7 +28,7 @@ void ComandiGiocatore::Aggiorna(float dt) {
 
 void ComandiGiocatore::Esegui(TipoComandoInput comando) {
   Giocatore& g = g_;
-  if (g.controllerLivello && !g.controllerLivello->isPartito) g.controllerLivello->Partito();
+  if (g.controllerLivello && !g.controllerLivello->IsPartito()) g.controllerLivello->Partito();
   switch (comando) {
     case TipoComandoInput::Tap:
       if (g.stato == StatoGiocatore::Idle) {
@@ -89,9 +89,9 @@ void ComandiGiocatore::Cancella() {
 
 void ComandiGiocatore::Aggiungi(TipoComandoInput comando) {
   Giocatore& g = g_;
-  if (ControllerLivello* livello = g.controllerLivello;
-      livello && livello->isTutorialAttivo && livello->isTutorialSkippabile) {
-    const auto& necessari = livello->comandoNecessarioTutorial;
+  if (IControllerLivello* livello = g.controllerLivello;
+      livello && livello->IsTutorialAttivo() && livello->IsTutorialSkippabile()) {
+    const auto& necessari = livello->ComandoNecessarioTutorial();
     if (std::find(necessari.begin(), necessari.end(), comando) != necessari.end()) livello->TutorialCompleto(false);
   }
   g.comandoInCoda = comando;

@@ -1,14 +1,14 @@
 #include "ladder/ComboGiocatore.h"
 
+#include "core/EventoAchievement.h"
+#include "core/IControllerGioco.h"
 #include "engine/AudioSource.h"
 #include "framework/Shaker.h"
 #include "ladder/Giocatore.h"
-#include "meta/EventoAchievement.h"
+#include "ladder/Mano.h"
 #include "presentation/Effetti.h"
 #include "presentation/Interfaccia.h"
 #include "presentation/ManoGrafica.h"
-#include "ladder/Mano.h"
-#include "shell/Controller.h"
 
 #include <algorithm>
 
@@ -64,8 +64,9 @@ void ComboGiocatore::Aggiorna(float dt) {
 
 void ComboGiocatore::Completa(bool suono, bool immediato, bool fineLivello) {
   Giocatore& g = g_;
-  if (Controller* controller = g.ControllerDiGioco(); controller && g.combo > controller->salvataggio.comboPiuLunga) {
-    controller->salvataggio.comboPiuLunga = g.combo;
+  if (IControllerGioco* controller = g.ControllerDiGioco();
+      controller && g.combo > controller->Salvataggio().comboPiuLunga) {
+    controller->Salvataggio().comboPiuLunga = g.combo;
     controller->Salva(true);
   }
   Interfaccia* hud = g.Hud();

@@ -1,22 +1,21 @@
 #include "ladder/ContattiMano.h"
 
+#include "core/Costanti.h"
+#include "core/IControllerGioco.h"
 #include "engine/AudioSource.h"
 #include "engine/Collider.h"
 #include "engine/GameObject.h"
 #include "engine/Log.h"
 #include "framework/OrvelTween.h"
 #include "framework/Shaker.h"
-#include "ladder/Costanti.h"
 #include "ladder/EditorLivelli.h"
 #include "ladder/Giocatore.h"
+#include "ladder/IControllerLivello.h"
 #include "ladder/Mano.h"
 #include "ladder/Piolo.h"
-#include "meta/AchievementManager.h"
-#include "play/ControllerLivello.h"
 #include "presentation/ControllerCamera.h"
 #include "presentation/Effetti.h"
 #include "presentation/ManoGrafica.h"
-#include "shell/Controller.h"
 
 #include <cmath>
 #include <string>
@@ -37,13 +36,13 @@ void ShakeCamera(const Giocatore* g) {
 }
 
 // The game controller when the level runs with one, else null.
-Controller* ControllerDiGioco(const Giocatore* g) {
+IControllerGioco* ControllerDiGioco(const Giocatore* g) {
   if (!g || !g->controllerLivello || !g->controllerLivello->IsControllerPresente()) return nullptr;
-  return g->controllerLivello->controller;
+  return g->controllerLivello->ControllerGioco();
 }
 
-void ControllaAchievement(Controller* controller, EventoAchievement evento, int valore) {
-  if (controller && controller->achievementManager) controller->achievementManager->ControllaAchievement(evento, valore);
+void ControllaAchievement(IControllerGioco* controller, EventoAchievement evento, int valore) {
+  if (controller) controller->eventiAchievement.achievement.Invoke(evento, valore);
 }
 
 }  // namespace
@@ -189,9 +188,9 @@ void ContattiMano::PioloToccato(Piolo* piolo) {
   Mano& m = mano_;
   m.SetPioloCorrente(piolo);
   piolo->Toccato(&m);
-  ControllerLivello* livello = m.giocatore ? m.giocatore->controllerLivello : nullptr;
+  IControllerLivello* livello = m.giocatore ? m.giocatore->controllerLivello : nullptr;
   if (!livello || !(livello->IsRace() || livello->IsStory())) return;
-  EditorLivelli* editor = livello->editorLivelli.Get();
+  EditorLivelli* editor = livello->PrendiEditorLivelli();
   if (!editor) return;
   const int slot = static_cast<int>(std::lround(m.CoordinataPioloPiuVicino() / m.distanzaPioliY));
   if (slot == editor->numeroPioli) m.giocatore->Vittoria();
@@ -317,8 +316,8 @@ Routine ContattiMano::RoutineRazzo(float delay) {
 
 void ContattiMano::ToccaPioloTeletrasporto(Piolo* piolo) {
   Mano& m = mano_;
-  if (Controller* controller = ControllerDiGioco(m.giocatore)) {
-    const int totale = ++controller->salvataggio.teletrasporti;
+  if (IControllerGioco* controller = ControllerDiGioco(m.giocatore)) {
+    const int totale = ++controller->Salvataggio().teletrasporti;
     ControllaAchievement(controller, EventoAchievement::Teletrasportato, totale);
   }
   if (piolo->moduloTeletrasporto) piolo->moduloTeletrasporto->Suona();

@@ -1,7 +1,6 @@
 #include "ladder/Giocatore.h"
 
-#include "bosses/ControllerLanciaRazzi.h"
-#include "bosses/DrowzyController.h"
+#include "core/Costanti.h"
 #include "engine/AudioSource.h"
 #include "engine/GameObject.h"
 #include "engine/Log.h"
@@ -11,21 +10,20 @@
 #include "framework/Tocco.h"
 #include "framework/Touchable.h"
 #include "framework/VolumeShaker.h"
-#include "bosses/OrologioDaPolso.h"
 #include "ladder/ComandiGiocatore.h"
 #include "ladder/ComboGiocatore.h"
-#include "ladder/Costanti.h"
+#include "ladder/IControllerLivello.h"
+#include "ladder/ILanciaRazzi.h"
 #include "ladder/Mano.h"
 #include "ladder/VitaGiocatore.h"
-#include "meta/AchievementManager.h"
-#include "play/ControllerLivello.h"
 #include "presentation/ControllerCamera.h"
 #include "presentation/Effetti.h"
+#include "presentation/IOrologioDaPolso.h"
 #include "presentation/Interfaccia.h"
 #include "presentation/ManoGrafica.h"
 #include "services/AudioManager.h"
 #include "services/VibrationManager.h"
-#include "shell/Controller.h"
+#include "core/IControllerGioco.h"
 
 #include <algorithm>
 #include <cmath>
@@ -283,8 +281,8 @@ void Giocatore::PioloPreso(Mano* /*mano*/, bool nonContareCombo, bool canTapAtti
     ritmoRaw = std::min(1.0f, ritmoRaw + 0.1f);
     AumentaCombo();
   }
-  if (Controller* controller = ControllerDiGioco())
-    RiportaAchievement(EventoAchievement::PioloScalato, ++controller->salvataggio.pioliScalati);
+  if (IControllerGioco* controller = ControllerDiGioco())
+    RiportaAchievement(EventoAchievement::PioloScalato, ++controller->Salvataggio().pioliScalati);
   if (controllerLivello) controllerLivello->EseguiEventiPiolo();
 }
 
@@ -326,8 +324,8 @@ void Giocatore::Vittoria() { vita_->Vittoria(); }
 void Giocatore::SetElettrizzato(bool valore) {
   if (isMorto) return;
   if (valore) {
-    if (Controller* controller = ControllerDiGioco())
-      RiportaAchievement(EventoAchievement::Elettrizzato, ++controller->salvataggio.elettrizzazioni);
+    if (IControllerGioco* controller = ControllerDiGioco())
+      RiportaAchievement(EventoAchievement::Elettrizzato, ++controller->Salvataggio().elettrizzazioni);
     ApriOcchi(2.0f);
   }
   for (Mano* mano : {manoDestra, manoSinistra})
@@ -373,6 +371,13 @@ Vector3 Giocatore::BaricentroMani() const {
   return (manoDestra->GetTransform()->Position() + manoSinistra->GetTransform()->Position()) * 0.5f;
 }
 
+Vector3 Giocatore::PosizioneManoSinistra() const { return manoSinistra->GetTransform()->Position(); }
+Vector3 Giocatore::PosizioneManoDestra() const { return manoDestra->GetTransform()->Position(); }
+
+float Giocatore::FrazioneVelocita() const {
+  return velocitaMassima != 0.0f ? Mathf::Clamp01(velocita / velocitaMassima) : 0.0f;
+}
+
 float Giocatore::InclinazioneMani() const {
   if (!manoDestra || !manoSinistra) return 0.0f;
   const float differenza = manoDestra->GetTransform()->Position().y - manoSinistra->GetTransform()->Position().y;
@@ -397,25 +402,23 @@ void Giocatore::CameraShake() {
   if (controllerCamera) controllerCamera->Shake();
 }
 
-Interfaccia* Giocatore::Hud() const { return controllerLivello ? controllerLivello->interfaccia.Get() : nullptr; }
+Interfaccia* Giocatore::Hud() const { return controllerLivello ? controllerLivello->PrendiInterfaccia() : nullptr; }
 
-Controller* Giocatore::ControllerDiGioco() const {
-  return controllerLivello && controllerLivello->IsControllerPresente() ? controllerLivello->controller : nullptr;
+IControllerGioco* Giocatore::ControllerDiGioco() const {
+  return controllerLivello && controllerLivello->IsControllerPresente() ? controllerLivello->ControllerGioco() : nullptr;
 }
 
 void Giocatore::RiportaAchievement(EventoAchievement evento, int valore) const {
-  Controller* controller = ControllerDiGioco();
-  if (controller && controller->achievementManager) controller->achievementManager->ControllaAchievement(evento, valore);
+  if (IControllerGioco* controller = ControllerDiGioco()) controller->eventiAchievement.achievement.Invoke(evento, valore);
 }
 
 bool Giocatore::IsDrowzyMode() const {
-  return controllerLivello && controllerLivello->IsStory() && controllerLivello->variabili.drowzyMode;
+  return controllerLivello && controllerLivello->IsStory() && controllerLivello->PrendiVariabili().drowzyMode;
 }
 
 void Giocatore::ApriOcchi(float quanto) {
   if (!IsDrowzyMode()) return;
-  if (auto* drowzy = dynamic_cast<DrowzyController*>(controllerLivello->drowzyController.Get()))
-    drowzy->ApriGliOcchi(quanto);
+  controllerLivello->ApriGliOcchi(quanto);
 }
 
 void Giocatore::VibraHeavy() {

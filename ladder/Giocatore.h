@@ -15,6 +15,8 @@
 // victory). The operations below keep their names and forward to them.
 #pragma once
 
+#include "core/Skin.h"
+#include "core/TipoMano.h"
 #include "engine/AudioClip.h"
 #include "engine/Component.h"
 #include "engine/Math.h"
@@ -22,8 +24,7 @@
 #include "ladder/DatiMosseConsentite.h"
 #include "ladder/ImpostazioniMano.h"
 #include "ladder/TipiGiocatore.h"
-#include "ladder/TipoMano.h"
-#include "presentation/Skin.h"
+#include "presentation/IGiocatoreCamera.h"
 
 #include <memory>
 
@@ -32,11 +33,11 @@ namespace vc {
 class AudioSource;
 class ComandiGiocatore;
 class ComboGiocatore;
-class Controller;
 class ControllerCamera;
-class ControllerLanciaRazzi;
-class ControllerLivello;
+class IControllerLivello;
+class ILanciaRazzi;
 class GameObject;
+class IControllerGioco;
 class Interfaccia;
 class Mano;
 class ParticleSystem;
@@ -48,7 +49,7 @@ class VitaGiocatore;
 class VolumeShaker;
 enum class EventoAchievement : int32_t;
 
-class Giocatore : public Component {
+class Giocatore : public Component, public IGiocatoreCamera {
  public:
   Giocatore();
   ~Giocatore() override;
@@ -75,9 +76,9 @@ class Giocatore : public Component {
   const Template* modelloMano = nullptr;       // the factory that built it: the left hand is a second copy
 
   // ---- references (editor-set) ----
-  ControllerLivello* controllerLivello = nullptr;
+  IControllerLivello* controllerLivello = nullptr;
   ControllerCamera* controllerCamera = nullptr;
-  ControllerLanciaRazzi* controllerLanciaRazzi = nullptr;
+  ILanciaRazzi* controllerLanciaRazzi = nullptr;
   Transform* centro = nullptr;                 // kept at the hands' midpoint
   AudioClipPtr suonoCombo;
   AudioClipPtr suonoComboCompletata;
@@ -183,6 +184,15 @@ class Giocatore : public Component {
   Mano* PrendiManoPiuInAlto(bool snap = true) const;
   Mano* PrendiManoPiuInBasso(bool snap = true) const;
   Vector3 BaricentroMani() const;
+
+  // ---- what the play camera follows ----
+  bool HasMani() const override { return manoSinistra && manoDestra; }
+  Vector3 PosizioneManoSinistra() const override;
+  Vector3 PosizioneManoDestra() const override;
+  int Combo() const override { return combo; }
+  bool IsMorendo() const override { return stato == StatoGiocatore::Morendo; }
+  bool IsSaltando() const override { return stato == StatoGiocatore::Saltando; }
+  float FrazioneVelocita() const override;
   float InclinazioneMani() const;
   void VibraHeavy();
   void VibraMedium();
@@ -203,7 +213,7 @@ class Giocatore : public Component {
   void ApriOcchi(float quanto);
   // The HUD and the game controller through the level controller (none in a bare scene).
   Interfaccia* Hud() const;
-  Controller* ControllerDiGioco() const;
+  IControllerGioco* ControllerDiGioco() const;
   void RiportaAchievement(EventoAchievement evento, int valore) const;
 
   Routine RoutinePostSalto();

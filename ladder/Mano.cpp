@@ -1,5 +1,6 @@
 #include "ladder/Mano.h"
 
+#include "core/Costanti.h"
 #include "engine/AudioSource.h"
 #include "engine/Collider.h"
 #include "engine/Physics.h"
@@ -9,16 +10,12 @@
 #include "framework/OrvelTween.h"
 #include "framework/Shaker.h"
 #include "ladder/ContattiMano.h"
-#include "ladder/Costanti.h"
 #include "ladder/EditorLivelli.h"
-#include "presentation/Effetti.h"
 #include "ladder/Giocatore.h"
 #include "ladder/Piolo.h"
-#include "play/ControllerLivello.h"
 #include "presentation/ControllerCamera.h"
+#include "presentation/Effetti.h"
 #include "presentation/ManoGrafica.h"
-#include "shell/Controller.h"
-#include "meta/AchievementManager.h"
 
 #include <algorithm>
 #include <cmath>
@@ -30,6 +27,8 @@ const char* NomeTipoMano(TipoMano tipo) { return tipo == TipoMano::Destra ? "Des
 
 Mano::Mano() : contatti_(std::make_unique<ContattiMano>(*this)) {}
 Mano::~Mano() = default;
+
+bool Mano::HasPioloCorrente() const { return static_cast<bool>(pioloCorrente); }
 
 // ---- lifecycle ----
 

@@ -1,18 +1,18 @@
 #include "ladder/VitaGiocatore.h"
 
-#include "bosses/OrologioDaPolso.h"
+#include "core/Costanti.h"
+#include "core/EventoAchievement.h"
+#include "core/IControllerGioco.h"
 #include "engine/Log.h"
-#include "ladder/Costanti.h"
 #include "ladder/EditorLivelli.h"
 #include "ladder/Giocatore.h"
+#include "ladder/IControllerLivello.h"
 #include "ladder/Mano.h"
 #include "ladder/Piolo.h"
-#include "meta/EventoAchievement.h"
-#include "play/ControllerLivello.h"
 #include "presentation/ControllerCamera.h"
 #include "presentation/Effetti.h"
+#include "presentation/IOrologioDaPolso.h"
 #include "presentation/ManoGrafica.h"
-#include "shell/Controller.h"
 
 #include <algorithm>
 #include <string>
@@ -36,11 +36,11 @@ void VitaGiocatore::Muori(TipoMorte tipoMorte) {
   if (g.controllerLivello) g.controllerLivello->FermaOstacoli(1.0f);
   g.CameraShake();
   g.ApriOcchi(4.0f);
-  if (Controller* controller = g.ControllerDiGioco()) {
+  if (IControllerGioco* controller = g.ControllerDiGioco()) {
     if (tipoMorte == TipoMorte::Esploso) {
-      g.RiportaAchievement(EventoAchievement::Esploso, ++controller->salvataggio.esplosioni);
+      g.RiportaAchievement(EventoAchievement::Esploso, ++controller->Salvataggio().esplosioni);
     } else {
-      g.RiportaAchievement(EventoAchievement::Caduto, ++controller->salvataggio.cadute);
+      g.RiportaAchievement(EventoAchievement::Caduto, ++controller->Salvataggio().cadute);
     }
   }
   g.StartRoutine(RoutineMorte(tipoMorte));
@@ -96,7 +96,7 @@ Routine VitaGiocatore::RoutineRinascita() {
       float h = 0.0f;
       if (penSinistra) h = penSinistra->Posizione();
       if (penDestra) h = std::max(h, penDestra->Posizione());
-      EditorLivelli* editor = g.controllerLivello ? g.controllerLivello->editorLivelli.Get() : nullptr;
+      EditorLivelli* editor = g.controllerLivello ? g.controllerLivello->PrendiEditorLivelli() : nullptr;
       pioloSinistra = editor ? editor->PrendiPiolo(h + 530.0f) : nullptr;
       pioloDestra = editor ? editor->PrendiPiolo(h + 540.0f) : nullptr;
       if (g.debugLog) {

@@ -1,6 +1,6 @@
 #include "play/BombaLivello.h"
 
-#include "bosses/OrologioDaPolso.h"
+#include "presentation/IOrologioDaPolso.h"
 #include "ladder/Giocatore.h"
 #include "ladder/Mano.h"
 #include "play/ControllerLivello.h"
@@ -15,7 +15,7 @@ namespace vc {
 
 namespace {
 
-OrologioDaPolso* Orologio(Mano* mano) { return mano && mano->manoGrafica ? mano->manoGrafica->orologio : nullptr; }
+IOrologioDaPolso* Orologio(Mano* mano) { return mano && mano->manoGrafica ? mano->manoGrafica->orologio : nullptr; }
 
 }  // namespace
 
@@ -35,7 +35,7 @@ void BombaLivello::Mostra(int secondi) {
   Giocatore* g = livello_.giocatore.Get();
   if (!g) return;
   for (Mano* mano : {g->manoDestra, g->manoSinistra}) {
-    OrologioDaPolso* orologio = Orologio(mano);
+    IOrologioDaPolso* orologio = Orologio(mano);
     if (!orologio) continue;
     orologio->SetScritta(std::to_string(secondi));
     if (secondi <= 10) orologio->SetVelocitaEsplosivi(secondi <= 3 ? 4.0f : secondi <= 6 ? 3.0f : 2.0f);
@@ -59,7 +59,7 @@ void BombaLivello::SpegniMiccia() {
   Giocatore* g = livello_.giocatore.Get();
   if (!g) return;
   for (Mano* mano : {g->manoDestra, g->manoSinistra})
-    if (OrologioDaPolso* orologio = Orologio(mano)) orologio->FadeOutMiccia();
+    if (IOrologioDaPolso* orologio = Orologio(mano)) orologio->FadeOutMiccia();
 }
 
 }  // namespace vc

@@ -14,6 +14,7 @@
 #include "ladder/Mano.h"
 #include "play/CheckPointArcade.h"
 #include "play/EventiLivello.h"
+#include "play/RapportoLivello.h"
 #include "play/RegistroRisultati.h"
 #include "play/RegoleArcade.h"
 #include "play/RegoleRace.h"
@@ -25,24 +26,12 @@
 #include "services/CanvasSharePartita.h"
 #include "services/MusicManager.h"
 #include "services/ShareManager.h"
-#include "shell/Controller.h"
+#include "core/IControllerGioco.h"
 
 #include <algorithm>
 #include <cmath>
 
 namespace vc {
-
-namespace {
-
-// Rung objects standing in the ladder (those destroyed this frame no longer count).
-int PioliVivi(const EditorLivelli* editor) {
-  if (!editor->containerPioli) return 0;
-  int n = 0;
-  for (Transform* t : editor->containerPioli->Children()) n += t->GetGameObject()->IsDestroyed() ? 0 : 1;
-  return n;
-}
-
-}  // namespace
 
 ControllerLivello::ControllerLivello()
     : registro_(std::make_unique<RegistroRisultati>(*this)),
@@ -63,14 +52,14 @@ RegoleModalita& ControllerLivello::Regole() const {
 // ---- queries ----
 
 Skin ControllerLivello::PrendiSkin(TipoMano tipoMano) const {
-  Controller* gioco = registro_->Gioco();
+  IControllerGioco* gioco = registro_->Gioco();
   if (!gioco) return Skin::Normale;
-  return tipoMano == TipoMano::Destra ? gioco->salvataggio.manoDestraEquipaggiata
-                                      : gioco->salvataggio.manoSinistraEquipaggiata;
+  return tipoMano == TipoMano::Destra ? gioco->Salvataggio().manoDestraEquipaggiata
+                                      : gioco->Salvataggio().manoSinistraEquipaggiata;
 }
 
 const Livello* ControllerLivello::LivelloCorrente() const {
-  if (Controller* gioco = registro_->Gioco(); gioco && gioco->livelloDaCaricare) return gioco->livelloDaCaricare.get();
+  if (IControllerGioco* gioco = registro_->Gioco(); gioco && gioco->PrendiLivelloDaCaricare()) return gioco->PrendiLivelloDaCaricare().get();
   EditorLivelli* editor = editorLivelli.Get();
   return editor ? editor->livelloDaCaricare.get() : nullptr;
 }
@@ -96,34 +85,7 @@ void ControllerLivello::Awake() {
 
 void ControllerLivello::OnDestroy() { RunReport::RemoveContributor("climb"); }
 
-void ControllerLivello::CompilaRapporto(Json& s) const {
-  Giocatore* g = giocatore.Get();
-  const bool morto = g && g->isMorto;
-  const bool haVinto = vinto || (g && g->vinto);
-  s["outcome"] = haVinto ? "won" : morto ? "dead" : "playing";
-  if (morti > 0) s["death"] = tipoMorte == TipoMorte::Esploso ? "Esploso" : "Caduta";
-  s["mode"] = IsArcade() ? "Arcade" : IsRace() ? "Race" : "Story";
-  if (const Livello* l = LivelloCorrente()) s["level"] = l->nome;
-  if (EditorLivelli* e = editorLivelli.Get()) s["topSlot"] = e->numeroPioli;
-  s["started"] = isPartito;
-  s["tutorial"] = isTutorialAttivo;  // a card is up (the game waits for its gesture)
-  if (isTutorialAttivo) s["tutorialSkippable"] = isTutorialSkippabile;  // its gesture closes it now
-  s["metriPercorsi"] = metriPercorsi;
-  s["timerTempo"] = timerTempo;
-  s["deaths"] = morti;
-  s["respawns"] = isRinato ? 1 : 0;
-  s["environment"] = NomeAmbientazione(ambientazione);
-  if (EditorLivelli* e = editorLivelli.Get()) s["liveRungs"] = PioliVivi(e);
-  Regole().CompilaRapporto(s);
-  if (!g) return;
-  s["state"] = NomeStatoGiocatore(g->stato);
-  s["combo"] = g->combo;
-  s["comboCompletate"] = g->comboCompletate;
-  s["comboInterrotte"] = g->comboInterrotte;
-  s["rageMode"] = g->isRageMode;
-  if (g->manoSinistra) s["leftHandHeight"] = g->manoSinistra->GetTransform()->Position().y;
-  if (g->manoDestra) s["rightHandHeight"] = g->manoDestra->GetTransform()->Position().y;
-}
+void ControllerLivello::CompilaRapporto(Json& sezione) const { RapportoLivello::Compila(*this, sezione); }
 
 void ControllerLivello::Start() { StartRoutine(InizioLivello()); }
 
@@ -135,9 +97,9 @@ Routine ControllerLivello::InizioLivello() {
   if (hud) hud->ScompariGruppoCombo(true);
 
   if (controller) {
-    modalita = controller->modalita;
-    if (hud) hud->Inizializza(controller->isResetting);
-    controller->isResetting = false;
+    modalita = controller->PrendiModalita();
+    if (hud) hud->Inizializza(controller->IsResetting());
+    controller->SetResetting(false);
   } else {
     MusicManager::Instance()->ImpostaVolumeMassimo(0.2f);
     if (hud) hud->Inizializza(true);
@@ -146,7 +108,7 @@ Routine ControllerLivello::InizioLivello() {
   if (!IsArcade()) {
     if (editor) {
       // A scene started on its own carries no ladder: its builder's level is built here.
-      if (controller) editor->livelloDaCaricare = controller->livelloDaCaricare;
+      if (controller) editor->livelloDaCaricare = controller->PrendiLivelloDaCaricare();
       editor->CaricaLivello();
     }
     const Livello* livello = LivelloCorrente();

@@ -2,7 +2,7 @@
 
 #include "engine/GameObject.h"
 #include "engine/Log.h"
-#include "ladder/Costanti.h"
+#include "core/Costanti.h"
 #include "ladder/EditorLivelli.h"
 #include "ladder/Livello.h"
 #include "play/ControllerLivello.h"

@@ -2,12 +2,10 @@
 
 #include "engine/Analytics.h"
 #include "ladder/Livello.h"
-#include "meta/AchievementManager.h"
-#include "meta/DailyRewardManager.h"
 #include "play/ControllerLivello.h"
 #include "play/RisultatiRace.h"
 #include "play/RisultatiStory.h"
-#include "shell/Controller.h"
+#include "core/IControllerGioco.h"
 
 #include <string>
 
@@ -15,15 +13,15 @@ namespace vc {
 
 namespace {
 
-ProgressoLivello* Progresso(Controller& gioco, int numeroLivello) {
-  auto& lista = gioco.salvataggio.listaProgressoLivelli;
+ProgressoLivello* Progresso(IControllerGioco& gioco, int numeroLivello) {
+  auto& lista = gioco.Salvataggio().listaProgressoLivelli;
   if (numeroLivello < 0 || numeroLivello >= static_cast<int>(lista.size())) return nullptr;
   return &lista[static_cast<size_t>(numeroLivello)];
 }
 
 }  // namespace
 
-void RegistroRisultati::Collega() { gioco_ = Controller::IsCreato() ? Controller::Instance() : nullptr; }
+void RegistroRisultati::Collega() { gioco_ = IControllerGioco::Attivo(); }
 
 void RegistroRisultati::TempoDiGioco(Modalita modalita) {
   if (!gioco_) return;
@@ -33,7 +31,7 @@ void RegistroRisultati::TempoDiGioco(Modalita modalita) {
 }
 
 void RegistroRisultati::Achievement(EventoAchievement evento, int valore) const {
-  if (gioco_ && gioco_->achievementManager) gioco_->achievementManager->ControllaAchievement(evento, valore);
+  if (gioco_) gioco_->eventiAchievement.achievement.Invoke(evento, valore);
 }
 
 void RegistroRisultati::InizioStory(int numeroLivello) const {
@@ -53,7 +51,7 @@ void RegistroRisultati::MorteStory(const Livello* livello) {
 void RegistroRisultati::VittoriaStory(const Livello* livello, RisultatiStory& risultati) {
   if (!gioco_) return;
   TempoDiGioco(Modalita::Story);
-  SalvataggioVerticora& salvataggio = gioco_->salvataggio;
+  SalvataggioVerticora& salvataggio = gioco_->Salvataggio();
   const int numeroLivello = livello_.numeroLivello;
   risultati.stelleCheAvevaPrimaDiFinireIlLivello = salvataggio.ContaStelle(true);
   ProgressoLivello* progresso = Progresso(*gioco_, numeroLivello);
@@ -68,8 +66,7 @@ void RegistroRisultati::VittoriaStory(const Livello* livello, RisultatiStory& ri
   // Every level has stars: the story is complete with at least that many on each.
   const int completata = salvataggio.ControllaStoriaCompletata();
   if (completata >= 1 && completata <= 4) Achievement(EventoAchievement::StoriaCompletata, completata);
-  if (DailyRewardManager* daily = gioco_->dailyRewardManager)
-    daily->ControllaDailyReward(EventoDailyReward::LivelloStoriaCompletato, numeroLivello);
+  gioco_->eventiAchievement.dailyReward.Invoke(EventoDailyReward::LivelloStoriaCompletato, numeroLivello);
   if (stellePrima == 0) {
     Analytics::CustomEvent("LivelloCompletato", {{"Livello", livello_.numeroLivelloParteDaUno},
                                                   {"Stelline", stelle},
@@ -80,13 +77,13 @@ void RegistroRisultati::VittoriaStory(const Livello* livello, RisultatiStory& ri
 }
 
 int RegistroRisultati::RecordRace(size_t giorno) const {
-  if (!gioco_ || giorno >= gioco_->salvataggio.recordRace.size()) return 0;
-  return gioco_->salvataggio.recordRace[giorno];
+  if (!gioco_ || giorno >= gioco_->Salvataggio().recordRace.size()) return 0;
+  return gioco_->Salvataggio().recordRace[giorno];
 }
 
 void RegistroRisultati::VittoriaRace(const RisultatiRace& risultati) {
   if (!gioco_) return;
-  SalvataggioVerticora& salvataggio = gioco_->salvataggio;
+  SalvataggioVerticora& salvataggio = gioco_->Salvataggio();
   const auto giorno = static_cast<size_t>(risultati.giorno);
   if (risultati.isRecord && giorno < salvataggio.recordRace.size()) {
     salvataggio.recordRace[giorno] = risultati.tempoOttenuto;
@@ -97,14 +94,13 @@ void RegistroRisultati::VittoriaRace(const RisultatiRace& risultati) {
   bool tutte = true;
   for (int32_t record : salvataggio.recordRace) tutte = tutte && record != 0;
   if (tutte) Achievement(EventoAchievement::GareCompletateTutte, 1);
-  if (DailyRewardManager* daily = gioco_->dailyRewardManager)
-    daily->CompletaDailyReward(EventoDailyReward::CorsaCompletata);
+  gioco_->eventiAchievement.dailyRewardCompleto.Invoke(EventoDailyReward::CorsaCompletata);
 }
 
 RisultatiArcade RegistroRisultati::FineArcade(int metri) {
   // A scene played on its own has no record to compare with or save.
   if (!gioco_) return RisultatiArcade(0, metri, RisultatoArcade::Normal);
-  SalvataggioVerticora& salvataggio = gioco_->salvataggio;
+  SalvataggioVerticora& salvataggio = gioco_->Salvataggio();
   const RisultatoArcade risultato = gioco_->NuovoPunteggioArcade(metri);
   TempoDiGioco(Modalita::Arcade);
   if (risultato == RisultatoArcade::NewRecord) {
@@ -114,8 +110,7 @@ RisultatiArcade RegistroRisultati::FineArcade(int metri) {
   }
   RisultatiArcade risultati(salvataggio.recordArcade, metri, risultato);
   Achievement(EventoAchievement::ArcadeMorto, metri);
-  if (DailyRewardManager* daily = gioco_->dailyRewardManager)
-    daily->ControllaDailyReward(EventoDailyReward::PartitaArcadeCompletata, metri);
+  gioco_->eventiAchievement.dailyReward.Invoke(EventoDailyReward::PartitaArcadeCompletata, metri);
   return risultati;
 }
 

@@ -1,6 +1,7 @@
 // RegistroRisultati: the one place that decides whether a level run's
-// results are recorded. With a game controller (the normal game) they go into
-// its save record, its leaderboards, achievements, daily goals and analytics;
+// results are recorded. With a game controller (IControllerGioco::Attivo(),
+// the normal game) they go into its save record, its leaderboards, its
+// achievement and daily-goal event lists and analytics;
 // in a scene started on its own there is none, and every operation here is a
 // no-op — so the mode rules compute their results the same way in both cases
 // and never test for the controller themselves.
@@ -10,15 +11,15 @@
 // death, a continue and a reset never count the same seconds twice.
 #pragma once
 
-#include "meta/EventoAchievement.h"
-#include "play/Modalita.h"
+#include "core/EventoAchievement.h"
+#include "core/Modalita.h"
 #include "play/RisultatiArcade.h"
 
 #include <cstddef>
 
 namespace vc {
 
-class Controller;
+class IControllerGioco;
 class ControllerLivello;
 class Livello;
 class RisultatiRace;
@@ -31,7 +32,7 @@ class RegistroRisultati {
   // Looks the game controller up (the level controller's Awake).
   void Collega();
   // The game controller results go to; null when nothing is recorded.
-  Controller* Gioco() const { return gioco_; }
+  IControllerGioco* Gioco() const { return gioco_; }
   bool Attivo() const { return gioco_ != nullptr; }
 
   // Adds the part of the level clock not yet counted to the mode's play time.
@@ -56,7 +57,7 @@ class RegistroRisultati {
 
  private:
   ControllerLivello& livello_;
-  Controller* gioco_ = nullptr;
+  IControllerGioco* gioco_ = nullptr;
 };
 
 }  // namespace vc

@@ -6,7 +6,7 @@
 #include "play/ControllerLivello.h"
 #include "play/RegistroRisultati.h"
 #include "presentation/AssetAmbientazione.h"
-#include "shell/Controller.h"
+#include "core/IControllerGioco.h"
 
 #include <algorithm>
 #include <string>
@@ -131,7 +131,7 @@ void RegoleArcade::Muori() {
 void RegoleArcade::Rinasci() { Time::SetTimeScale(livello_.oldTimeScale); }
 
 void RegoleArcade::ResettaLivello() {
-  Controller* gioco = livello_.Registro().Gioco();
+  IControllerGioco* gioco = livello_.Registro().Gioco();
   if (!gioco) return;
   livello_.Registro().TempoDiGioco(Modalita::Arcade);
   gioco->CambiaScena(TipoMenu::Arcade);

@@ -12,7 +12,7 @@
 #pragma once
 
 #include "play/RegoleModalita.h"
-#include "presentation/Ambientazione.h"
+#include "core/Ambientazione.h"
 
 #include <vector>
 

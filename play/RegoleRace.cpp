@@ -1,6 +1,6 @@
 #include "play/RegoleRace.h"
 
-#include "bosses/OrologioDaPolso.h"
+#include "presentation/IOrologioDaPolso.h"
 #include "engine/GameObject.h"
 #include "framework/TransizioneExtensionMethod.h"
 #include "ladder/Giocatore.h"
@@ -8,12 +8,12 @@
 #include "ladder/Mano.h"
 #include "play/ControllerLivello.h"
 #include "play/ExtensionMethod.h"
-#include "play/GiornoDellaSettimana.h"
+#include "core/GiornoDellaSettimana.h"
 #include "play/RegistroRisultati.h"
 #include "presentation/ManoGrafica.h"
 #include "render/ui/Image.h"
 #include "services/AudioManager.h"
-#include "shell/Controller.h"
+#include "core/IControllerGioco.h"
 
 #include <cmath>
 #include <string>
@@ -49,7 +49,7 @@ void RegoleRace::Aggiorna() {
   // Written when the whole second changes: no text is built on the other frames.
   if (!c.isPartito || c.vinto || !g || !g->manoDestra || !g->manoSinistra || secondi == secondiCronometro_) return;
   secondiCronometro_ = secondi;
-  if (OrologioDaPolso* orologio = g->manoSinistra->manoGrafica ? g->manoSinistra->manoGrafica->orologio : nullptr)
+  if (IOrologioDaPolso* orologio = g->manoSinistra->manoGrafica ? g->manoSinistra->manoGrafica->orologio : nullptr)
     orologio->SetScritta(std::to_string(secondi));
 }
 
@@ -72,7 +72,7 @@ void RegoleRace::Vinto() {
 }
 
 void RegoleRace::ResettaLivello() {
-  Controller* gioco = livello_.Registro().Gioco();
+  IControllerGioco* gioco = livello_.Registro().Gioco();
   if (!gioco) return;
   livello_.Registro().TempoDiGioco(Modalita::Race);
   gioco->CaricaLivello(NomeGiornoDellaSettimana(Oggi()), Modalita::Race);

@@ -10,7 +10,7 @@
 #include "play/ControllerLivello.h"
 #include "play/RegistroRisultati.h"
 #include "presentation/ControllerCamera.h"
-#include "shell/Controller.h"
+#include "core/IControllerGioco.h"
 
 #include <string>
 
@@ -21,7 +21,7 @@ void RegoleStory::Inizia(const Livello* livello) {
   if (!livello) return;
   c.variabili = livello->variabili;
   c.hasVariabili = true;
-  if (Controller* gioco = c.Registro().Gioco()) {
+  if (IControllerGioco* gioco = c.Registro().Gioco()) {
     c.numeroLivello = gioco->GetNumeroLivello(livello, true);
     c.numeroLivelloParteDaUno = c.numeroLivello + 1;
     c.Registro().InizioStory(c.numeroLivello);
@@ -94,10 +94,10 @@ void RegoleStory::Vinto() {
 }
 
 void RegoleStory::ResettaLivello() {
-  Controller* gioco = livello_.Registro().Gioco();
+  IControllerGioco* gioco = livello_.Registro().Gioco();
   if (!gioco) return;
   livello_.Registro().TempoDiGioco(Modalita::Story);
-  gioco->CaricaLivello(std::to_string(gioco->GetNumeroLivello(gioco->livelloDaCaricare.get())), Modalita::Story);
+  gioco->CaricaLivello(std::to_string(gioco->GetNumeroLivello(gioco->PrendiLivelloDaCaricare().get())), Modalita::Story);
 }
 
 void RegoleStory::CompilaRapporto(Json& s) const {

@@ -14,7 +14,7 @@
 #include "ladder/Piolo.h"
 #include "play/CheckPointArcade.h"
 #include "play/ControllerLivello.h"
-#include "presentation/Ambientazione.h"
+#include "core/Ambientazione.h"
 #include "tools/bot/PrevisioneOstacoli.h"
 
 #include <algorithm>

@@ -3,8 +3,8 @@
 // the save data work fills in the rest of the record (and its JSON form).
 #pragma once
 
-#include "presentation/Skin.h"
-#include "shell/ProgressoDailyReward.h"
+#include "core/ProgressoDailyReward.h"
+#include "core/Skin.h"
 
 #include <array>
 #include <cstdint>

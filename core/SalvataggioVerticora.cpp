@@ -1,4 +1,4 @@
-#include "shell/SalvataggioVerticora.h"
+#include "core/SalvataggioVerticora.h"
 
 #include <algorithm>
 
