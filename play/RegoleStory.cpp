@@ -42,7 +42,18 @@ void RegoleStory::Inizia(const Livello* livello) {
 void RegoleStory::IniziaBoss() {
   ControllerLivello& c = livello_;
   if (Boss* b = c.boss.Get()) {
-    b->Inizializza(&c);
+    Ref<ControllerLivello> io(&c);
+    Boss::Contesto contesto;
+    contesto.giocatore = c.giocatore.Get();
+    contesto.variabili = c.variabili;
+    contesto.ambientazione = c.ambientazione;
+    contesto.tutorialBreakEnergySphere = [io] {
+      if (ControllerLivello* cl = io.Get()) cl->TutorialBreakEnergySphere();
+    };
+    contesto.tutorialDontTapToExplode = [io] {
+      if (ControllerLivello* cl = io.Get()) cl->TutorialDontTapToExplode();
+    };
+    b->Inizializza(contesto);
     b->Entra(c.developmentMode ? 0.1f : 1.5f);
   }
   if (Giocatore* g = c.giocatore.Get()) {

@@ -17,6 +17,7 @@
 #include "ladder/Livello.h"
 #include "scenes/ScenaGioco.h"
 #include "tools/bot/BotScalatore.h"
+#include "tools/content/PartitaBot.h"
 
 #include <algorithm>
 #include <cctype>
@@ -174,7 +175,7 @@ int Finish(HeadlessRun& run) {
   if (bot) {
     Json& section = report["bot"];
     bot->CompilaRapporto(section);
-    if (livello && o.mode != Modalita::Arcade) section["referenceTime"] = livello->GetTempoLivello();
+    if (livello && o.mode != Modalita::Arcade) section["referenceTime"] = TempoRiferimento(*livello);
     const BotScalatore::Rapporto& r = bot->GetRapporto();
     std::string line = (livello ? livello->nome : std::string("level")) + ": " + BotScalatore::NomeEsito(r.esito);
     char buf[160];
@@ -194,7 +195,7 @@ int Finish(HeadlessRun& run) {
       std::snprintf(buf, sizeof buf, " in %.2f s", r.tempo);
       line += buf;
       if (livello) {
-        std::snprintf(buf, sizeof buf, " (reference %.2f s)", livello->GetTempoLivello());
+        std::snprintf(buf, sizeof buf, " (reference %.2f s)", TempoRiferimento(*livello));
         line += buf;
       }
       if (r.stelle > 0) line += ", " + std::to_string(r.stelle) + (r.stelle == 1 ? " star" : " stars");
