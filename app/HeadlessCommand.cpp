@@ -5,6 +5,7 @@
 // or gives up.
 #include "app/Commands.h"
 #include "app/InputScript.h"
+#include "engine/DurableWriter.h"
 #include "engine/Engine.h"
 #include "engine/Input.h"
 #include "engine/Json.h"
@@ -17,6 +18,7 @@
 #include "play/GiornoDellaSettimana.h"
 #include "scenes/ScenaGioco.h"
 #include "scenes/Scenes.h"
+#include "shell/Controller.h"
 #include "tools/bot/BotScalatore.h"
 
 #include <algorithm>
@@ -44,6 +46,7 @@ struct HeadlessOptions {
   Modalita mode = Modalita::Story;  // the mode the stand-alone play scene plays
   bool bot = false;        // the climbing bot plays; the run stops when it is done
   bool botTrace = false;   // the bot logs each decision
+  bool noSave = false;     // the player's save is neither read nor written
 };
 
 // A weekday's race level by its name, in any case ("lunedi" → "Lunedi").
@@ -61,7 +64,7 @@ int Usage(const std::string& message) {
   std::fprintf(stderr,
                "usage: verticora --headless [--scene NAME] [--frames N | --seconds S] [--dt SECONDS]\n"
                "                 [--seed N] [--input FILE] [--report FILE|-] [--level N|FILE]\n"
-               "                 [--mode story|arcade|race] [--race DAY] [--bot [--bot-trace]]\n");
+               "                 [--mode story|arcade|race] [--race DAY] [--bot [--bot-trace]] [--no-save]\n");
   return 2;
 }
 
@@ -123,6 +126,8 @@ std::optional<int> ParseOptions(const Args& args, HeadlessOptions& o) {
       o.bot = true;
     } else if (a == "--bot-trace") {
       o.bot = o.botTrace = true;
+    } else if (a == "--no-save") {
+      o.noSave = true;
     } else {
       return Usage("unknown option " + a);
     }
@@ -172,12 +177,15 @@ int RunHeadless(const Args& args) {
     livello = file ? CaricaLivelloDaFile(o.level) : CaricaLivelloDaRisorse("Livelli/Livello_" + o.level);
     ScenaGioco::SetLivello(livello ? livello : std::make_shared<Livello>());
   }
-  if (!o.scene.empty()) {
-    if (!SceneManager::Has(o.scene)) return Usage("no scene named " + o.scene);
-    SceneManager::Load(o.scene);
-  } else if (SceneManager::Has("Gioco")) {
-    SceneManager::Load("Gioco");
+  if (!o.scene.empty() && !SceneManager::Has(o.scene)) return Usage("no scene named " + o.scene);
+  const std::string scena = !o.scene.empty() ? o.scene : SceneManager::Has("Gioco") ? "Gioco" : "";
+  // Play records its results in the player's save, as in the game (--no-save: in memory only).
+  if (scena == "Gioco") {
+    Controller::salvataggioDisattivato = o.noSave;
+    DurableWriter::SetBackground(true);  // the disk's flush never holds a frame up
+    StartGameController();
   }
+  if (!scena.empty()) SceneManager::Load(scena);
 
   const int width = Input::ScreenWidth(), height = Input::ScreenHeight();
   std::optional<BotScalatore> bot;
@@ -259,6 +267,8 @@ int RunHeadless(const Args& args) {
   const bool lost = bot && fine != BotScalatore::Esito::Vinto &&
                     !(bot->GetRapporto().arcade && fine == BotScalatore::Esito::InCorso);
   Engine::ResetForTests();
+  DurableWriter::SetBackground(false);  // lands what is still queued
+  Controller::salvataggioDisattivato = false;
   ScenaGioco::SetModalita(Modalita::Story);
   return lost ? 1 : 0;
 }

@@ -13,10 +13,11 @@ int main(int argc, char** argv) {
       std::printf(
           "usage: verticora [options]            play in a window\n"
           "       verticora [--mode story|arcade|race] [--level N|FILE | --environment NAME|N] [--input FILE] [--bot]\n"
+          "                 [--no-save]\n"
           "                 [--scene NAME] [--size WxH] [--screenshot FILE --frames N]\n"
           "       verticora --headless [--scene NAME] [--frames N | --seconds S] [--dt SECONDS]\n"
           "                 [--seed N] [--input FILE] [--report FILE|-] [--level N|FILE]\n"
-          "                 [--mode story|arcade|race]\n"
+          "                 [--mode story|arcade|race] [--no-save]\n"
           "       verticora --generate-block FILE [--start P] [--seed N]\n"
           "       verticora --render-audio NAME...|all|sounds|music [--out DIR] [--pictures]\n"
           "       verticora --editor [LEVEL] [--save FILE] [--block FILE]... [--keys K,...] [--seed N]\n"
@@ -38,6 +39,7 @@ int main(int argc, char** argv) {
     if (a == "--author-levels") return vc::RunAuthorLevels(args);
   }
 #endif
+  vc::TakeNoSaveOption(args);
   if (auto status = vc::TakeModeOption(args)) return *status;
   if (auto status = vc::TakeEnvironmentOption(args)) return *status;
   if (auto status = vc::TakeWindowInputOption(args)) return *status;

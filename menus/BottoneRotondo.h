@@ -7,7 +7,7 @@
 #include "engine/Math.h"
 #include "engine/Object.h"
 #include "play/Modalita.h"
-#include "shell/ProgressoDailyReward.h"
+#include "core/ProgressoDailyReward.h"
 
 #include <cstdint>
 #include <string>

@@ -4,6 +4,9 @@
 #include "render/demo/RenderDemo.h"
 #include "render/ui/UiDemo.h"
 #include "scenes/ScenaGioco.h"
+#include "engine/GameObject.h"
+#include "shell/Controller.h"
+#include "shell/OpzioniManager.h"
 #include "services/AudioManager.h"
 #include "services/AudioManagerExtensionMethod.h"
 #include "services/SuoniGioco.h"
@@ -22,6 +25,15 @@ void RegisterAllScenes() {
   RenderDemo::Register();
   ScenaGioco::Registra();
   UiDemo::Register();
+}
+
+void StartGameController() {
+  if (Controller::IsCreato()) return;
+  if (!OpzioniManager::IsCreato()) GameObject::Create("OpzioniManager")->AddComponent<OpzioniManager>();
+  Controller* controller = GameObject::Create("Controller")->AddComponent<Controller>();
+  controller->modalita = ScenaGioco::GetModalita();
+  if (controller->modalita != Modalita::Arcade) controller->livelloDaCaricare = ScenaGioco::GetLivello();
+  controller->AvviaSalvataggio();
 }
 
 }  // namespace vc

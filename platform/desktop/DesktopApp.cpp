@@ -8,6 +8,7 @@
 #include "app/Commands.h"
 #include "engine/Application.h"
 #include "engine/Audio.h"
+#include "engine/DurableWriter.h"
 #include "engine/Engine.h"
 #include "engine/Log.h"
 #include "engine/Net.h"
@@ -133,6 +134,11 @@ int RunWindow(const Args& args) {
   Application::SetServices(std::make_unique<DesktopPlatformServices>());
   RegisterAllScenes();
   const std::string scene = FirstScene(wa.scene);
+  // Play records into the player's save; a screenshot stays away from it (nothing outside the picture may vary).
+  if (scene == "Gioco" && !shooting) {
+    DurableWriter::SetBackground(true);
+    StartGameController();
+  }
   if (scene.empty() || !SceneManager::Load(scene)) {
     Debug::LogError("Window: no scene to show" + (wa.scene.empty() ? std::string() : " named \"" + wa.scene + "\""));
     Renderer::Shutdown();
@@ -158,6 +164,7 @@ int RunWindow(const Args& args) {
   }
   Engine::SetRenderHook(nullptr);
   Engine::Shutdown();
+  DurableWriter::SetBackground(false);  // the last saves land before the process ends
   Renderer::Shutdown();
   window.Close();
   return status;

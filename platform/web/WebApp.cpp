@@ -101,6 +101,8 @@ void StartGame() {
   std::string scene = g.scene;
   for (const char* s : {"Menu", "Gioco", "RenderDemo"})
     if (scene.empty() && SceneManager::Has(s)) scene = s;
+  // Play records into the player's save, kept in IndexedDB.
+  if (scene == "Gioco") StartGameController();
   if (scene.empty() || !SceneManager::Load(scene)) {
     Debug::LogError("Web: no scene to show" + (g.scene.empty() ? std::string() : " named \"" + g.scene + "\""));
     EM_ASM({ if (Module.vcFailed) Module.vcFailed('The game has no scene to show.'); });
