@@ -67,37 +67,6 @@ std::string SaveManager::PercorsoFile(const std::string& chiave, bool nomeFileCr
   return FileSystem::Join(S().percorso, nome + estensione);
 }
 
-std::string SaveManager::ConvertiInStringa(const std::string& chiave, const Json& valore, bool criptato) {
-  Json pacchetto = Json::object();
-  pacchetto["chiave"] = chiave;
-  pacchetto["valore"] = valore;
-  std::string json = DumpJson(pacchetto, false);
-  return criptato ? OrvelFramework::ToBase64(json) : json;
-}
-
-std::optional<Json> SaveManager::ConvertiInOggetto(std::string_view stringa, std::string* errore) {
-  Json pacchetto = Json::parse(stringa.begin(), stringa.end(), nullptr, false);
-  if (pacchetto.is_discarded()) {
-    if (errore) *errore = "non è JSON";
-    return std::nullopt;
-  }
-  if (!pacchetto.is_object() || !pacchetto.contains("valore")) {
-    if (errore) *errore = "non è un pacchetto {\"chiave\",\"valore\"}";
-    return std::nullopt;
-  }
-  return std::move(pacchetto["valore"]);
-}
-
-std::optional<Json> SaveManager::LeggiTesto(std::string_view testo, bool valoreCriptato, std::string* errore) {
-  if (!valoreCriptato) return ConvertiInOggetto(testo, errore);
-  std::optional<std::string> json = OrvelFramework::FromBase64(testo);
-  if (!json) {
-    if (errore) *errore = "non è Base64";
-    return std::nullopt;
-  }
-  return ConvertiInOggetto(*json, errore);
-}
-
 std::optional<std::string> SaveManager::SalvaJson(const std::string& chiave, const Json& valore, bool valoreCriptato,
                                                   bool nomeFileCriptato) {
   if (chiave.empty()) {
