@@ -131,7 +131,7 @@ void Controller::Salva(bool salvaAncheInCloud) {
     if (OpzioniManager* opzioni = OpzioniManager::IsCreato() ? OpzioniManager::Instance() : nullptr) {
       opzioni->AssicuraCaricate();
       opzioni->SetVolumeMusica(OpzioniAudio::volumeMusicaNuovoGiocatore);
-      if (!salvataggioDisattivato) opzioni->SalvaImpostazioni();
+      opzioni->SalvaImpostazioni();
     }
     salvataggio.Inizializza();
   }

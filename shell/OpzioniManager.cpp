@@ -4,6 +4,7 @@
 #include "engine/AudioListener.h"
 #include "engine/Log.h"
 #include "render/Renderer.h"
+#include "shell/Controller.h"
 #include "shell/SaveManager.h"
 
 #include <algorithm>
@@ -34,6 +35,7 @@ void OpzioniManager::AssicuraCaricate() {
 
 void OpzioniManager::CaricaImpostazioni() {
   isCaricate = true;
+  if (Controller::salvataggioDisattivato) return;  // the defaults; the player's files stay untouched
   auto grafiche = SaveManager::Carica<OpzioniGrafiche>(OpzioniGrafiche::chiave, false, false);
   // A missing record keeps the pipeline's present anti-aliasing and render scale.
   OpzioniGrafiche predefinite;
@@ -51,6 +53,7 @@ void OpzioniManager::CaricaImpostazioni() {
 }
 
 void OpzioniManager::SalvaImpostazioni() {
+  if (Controller::salvataggioDisattivato) return;
   SaveManager::Salva(OpzioniGrafiche::chiave, opzioniGrafiche, false, false);
   SaveManager::Salva(OpzioniAudio::chiave, opzioniAudio, false, false);
   SaveManager::Salva(OpzioniVarie::chiave, opzioniVarie, false, false);
