@@ -89,6 +89,11 @@ void ReadField(const Json& j, const char* name, T& value) {
 }  // namespace detail
 }  // namespace vc
 
+namespace vc::detail {
+// The smallest double that rounds to infinity as a float (FLT_MAX plus half its last step).
+inline constexpr double kFloatOverflow = 3.4028235677973366e38;
+}  // namespace vc::detail
+
 // Floats go through their shortest decimal form (see FloatToJsonDouble).
 namespace nlohmann {
 template <>
@@ -102,7 +107,7 @@ struct adl_serializer<float> {
     if (!j.is_number()) throw nlohmann::detail::type_error::create(302, "expected a number", &j);
     const double d = j.template get<double>();
     // Beyond float's range the conversion is undefined: such a value is refused.
-    if (!(std::fabs(d) <= static_cast<double>(FLT_MAX)))
+    if (!(std::fabs(d) < vc::detail::kFloatOverflow))
       throw nlohmann::detail::type_error::create(302, "number out of the float range", &j);
     f = static_cast<float>(d);
   }

@@ -31,6 +31,11 @@ void StartGameController() {
   if (Controller::IsCreato()) return;
   if (!OpzioniManager::IsCreato()) GameObject::Create("OpzioniManager")->AddComponent<OpzioniManager>();
   Controller* controller = GameObject::Create("Controller")->AddComponent<Controller>();
+  // Each apply of the options reaches the vibration and the music too.
+  Ref<Controller> ref(controller);
+  OpzioniManager::Instance()->eventoApplicaImpostazioni.AddPersistent([ref] {
+    if (Controller* c = ref.Get()) c->ApplicaImpostazioni();
+  });
   controller->modalita = ScenaGioco::GetModalita();
   if (controller->modalita != Modalita::Arcade) controller->livelloDaCaricare = ScenaGioco::GetLivello();
   controller->AvviaSalvataggio();

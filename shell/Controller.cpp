@@ -4,6 +4,8 @@
 #include "engine/Log.h"
 #include "engine/RunReport.h"
 #include "ladder/Livello.h"
+#include "services/MusicManager.h"
+#include "services/VibrationManager.h"
 #include "shell/OpzioniManager.h"
 
 #include <chrono>
@@ -26,6 +28,8 @@ RisultatoArcade Controller::NuovoPunteggioArcade(int metriPercorsi) const {
 }
 
 void Controller::Awake() {
+  if (Instance() != this) return;  // a second controller leaves at once
+  ImpostaAttivo(this);
   Ref<Controller> self(this);
   RunReport::SetContributor("save", [self](Json& sezione) {
     if (Controller* c = self.Get()) c->CompilaRapporto(sezione);
@@ -51,6 +55,7 @@ void Controller::CompilaRapporto(Json& s) const {
 
 // The last saves land before the controller (and the app) goes.
 void Controller::OnDestroy() {
+  if (Attivo() == this) ImpostaAttivo(nullptr);
   RunReport::RemoveContributor("save");
   DurableWriter::Flush();
 }
@@ -65,6 +70,15 @@ int64_t Controller::TickOrologioLocale() {
   const int64_t tickUtc = duration_cast<microseconds>(adesso.time_since_epoch()).count() * 10;
   return kTickDal0001Al1970 + tickUtc + static_cast<int64_t>(locale.tm_gmtoff) * 10000000;
 }
+
+void Controller::ApplicaImpostazioni() {
+  OpzioniManager* opzioni = OpzioniManager::IsCreato() ? OpzioniManager::Instance() : nullptr;
+  if (!opzioni) return;
+  VibrationManager::Instance()->SetVibrazioneAttiva(opzioni->opzioniVarie.vibrazione);
+  ImpostaVolumeMusica(opzioni->opzioniAudio.volumeMusica);
+}
+
+void Controller::ImpostaVolumeMusica(float valore) { MusicManager::Instance()->ImpostaVolumeMassimo(valore); }
 
 void Controller::CaricaListaLivelli() {
   listaLivelli.clear();

@@ -11,6 +11,7 @@
 // that copy ends. The menus and the scene changes are the next work.
 #pragma once
 
+#include "core/IControllerGioco.h"
 #include "core/SalvataggioVerticora.h"
 #include "engine/Routine.h"
 #include "framework/Singleton.h"
@@ -30,7 +31,7 @@ class AchievementManager;
 class DailyRewardManager;
 class Livello;
 
-class Controller : public SingletonIstanziabile<Controller> {
+class Controller : public SingletonIstanziabile<Controller>, public IControllerGioco {
  public:
   // Configuration.
   std::string nomeSalvataggio = "saveData";       // the save store's key
@@ -64,18 +65,23 @@ class Controller : public SingletonIstanziabile<Controller> {
   // The options screen's manual load from the cloud.
   Routine CaricaDalCloud();
 
-  void Salva(bool salvaAncheInCloud = true);
+  SalvataggioVerticora& Salvataggio() override { return salvataggio; }
+  Modalita GetModalita() const override { return modalita; }
+  void Salva(bool salvaAncheInCloud = true) override;
   void Carica(std::optional<SalvataggioVerticora> record);
   void SalvaInCloud(const std::string& testo);
+  // The options that belong to other services: vibration and the music volume.
+  void ApplicaImpostazioni();
+  void ImpostaVolumeMusica(float valore);
   // The story levels "Livelli/Livello_1", 2, … up to the first missing one.
   void CaricaListaLivelli();
 
   // The level's position in the story list (1-based, or 0-based); 0 for a level not in it.
-  int GetNumeroLivello(const Livello* livello, bool parteDaZero = false) const;
-  void AggiungiTempoDiGioco(float secondi, Modalita modalitaGioco);
-  void AumentaMortiProgressoLivello(const Livello* livello);
+  int GetNumeroLivello(const Livello* livello, bool parteDaZero = false) const override;
+  void AggiungiTempoDiGioco(float secondi, Modalita modalitaGioco) override;
+  void AumentaMortiProgressoLivello(const Livello* livello) override;
   // A story level's new best stars, then a save (the caller only asks with more stars).
-  void SalvaProgressoLivello(const Livello* livello, int stelle);
+  void SalvaProgressoLivello(const Livello* livello, int stelle) override;
   // Back to a menu screen: filled by the game controller work.
   void CambiaScena(TipoMenu menu);
   // Loads a level by name and plays it: filled by the game controller work.

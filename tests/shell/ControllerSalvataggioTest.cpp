@@ -95,10 +95,18 @@ TEST_F(ControllerSalvataggioTest, FirstOfflineStartCreatesAWholeNewRecord) {
   EXPECT_EQ(o->opzioniAudio.volume, 1.0f);
   EXPECT_TRUE(o->opzioniVarie.vibrazione);
   EXPECT_EQ(Application::TargetFrameRate(), 60);
+  EXPECT_EQ(IControllerGioco::Attivo(), c);
+  EXPECT_EQ(&IControllerGioco::Attivo()->Salvataggio(), &c->salvataggio);
   // A second start reads it back.
   Controller* again = Avvia();
   EXPECT_EQ(again->origineSalvataggio, "local");
   EXPECT_EQ(again->salvataggio.accensioniTotaliUtente, 2);
+}
+
+TEST_F(ControllerSalvataggioTest, NoControllerNoActiveInterface) {
+  Avvia();
+  Engine::ResetForTests();
+  EXPECT_EQ(IControllerGioco::Attivo(), nullptr);
 }
 
 TEST_F(ControllerSalvataggioTest, BatterySavingFrameRateIsWrittenAndAppliedAtTheNextStart) {
@@ -199,6 +207,21 @@ TEST_F(ControllerSalvataggioTest, SlowCloudIsNeverOverwrittenUntilItsContentIsKn
   EXPECT_EQ(c->salvataggio.ContaStelle(), 12);
   EXPECT_EQ(LeggiDa(CloudFile()).ContaStelle(), 12);
   EXPECT_GE(LeggiDa(CloudFile()).accensioniTotaliUtente, 1);
+}
+
+TEST_F(ControllerSalvataggioTest, ManualLoadFromTheCloudReplacesTheRecord) {
+  Servizi();
+  Controller* c = Avvia();
+  ScriviCloud(Record(Controller::TickOrologioLocale(), {4, 3}));
+  c->StartRoutine(c->CaricaDalCloud());
+  Frames(1.0);
+  EXPECT_EQ(c->salvataggio.ContaStelle(), 7);
+  EXPECT_EQ(LeggiDa(File("saveData.dat")).ContaStelle(), 7);
+  // A cloud copy that is not a record changes nothing.
+  ScriviCloud("junk");
+  c->StartRoutine(c->CaricaDalCloud());
+  Frames(1.0);
+  EXPECT_EQ(c->salvataggio.ContaStelle(), 7);
 }
 
 TEST_F(ControllerSalvataggioTest, FailingSignInStartsOfflineWithoutWaitingTheTimeOut) {
