@@ -2,8 +2,8 @@
 // play scene plays its story level set in that environment, so anyone can
 // look at one environment's sky and scenery without authoring a level.
 #include "app/Commands.h"
+#include "core/Ambientazione.h"
 #include "ladder/Livello.h"
-#include "presentation/Ambientazione.h"
 #include "scenes/ScenaGioco.h"
 
 #include <algorithm>

@@ -5,6 +5,7 @@
 // or gives up.
 #include "app/Commands.h"
 #include "app/InputScript.h"
+#include "core/GiornoDellaSettimana.h"
 #include "engine/DurableWriter.h"
 #include "engine/Engine.h"
 #include "engine/Input.h"
@@ -15,7 +16,6 @@
 #include "engine/SceneManager.h"
 #include "engine/Time.h"
 #include "ladder/Livello.h"
-#include "play/GiornoDellaSettimana.h"
 #include "scenes/ScenaGioco.h"
 #include "scenes/Scenes.h"
 #include "shell/Controller.h"

@@ -3,8 +3,8 @@
 // a race on the weekday's level when no level is given), as the headless
 // runner does, so anyone can look at a mode without going through the menus.
 #include "app/Commands.h"
+#include "core/GiornoDellaSettimana.h"
 #include "ladder/Livello.h"
-#include "play/GiornoDellaSettimana.h"
 #include "scenes/ScenaGioco.h"
 #include "shell/Controller.h"
 

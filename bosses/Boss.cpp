@@ -2,7 +2,7 @@
 
 namespace vc {
 
-void Boss::Inizializza(ControllerLivello*) {}  // filled by the boss fight work
+void Boss::Inizializza(IControllerLivello*) {}  // filled by the boss fight work
 void Boss::Entra(float) {}                     // filled by the boss fight work
 
 }  // namespace vc

@@ -6,11 +6,11 @@
 
 namespace vc {
 
-class ControllerLivello;
+class IControllerLivello;
 
 class Boss : public Component {
  public:
-  void Inizializza(ControllerLivello* controller);  // set-up: filled by the boss fight work
+  void Inizializza(IControllerLivello* controller);  // set-up: filled by the boss fight work
   void Entra(float delay = 1.0f);                   // the entry routine: filled by the boss fight work
 };
 

@@ -3,18 +3,18 @@
 // fills them in.
 #pragma once
 
-#include "engine/Component.h"
 #include "framework/Direzione.h"
+#include "ladder/ILanciaRazzi.h"
 
 namespace vc {
 
 class Giocatore;
 
-class ControllerLanciaRazzi : public Component {
+class ControllerLanciaRazzi : public ILanciaRazzi {
  public:
-  void Inizializza(Giocatore* giocatore);  // set-up: filled by the launcher work
+  void Inizializza(Giocatore* giocatore) override;  // set-up: filled by the launcher work
   // One firing request; true when a missile left. Filled by the launcher work.
-  bool Spara(Direzione lato);
+  bool Spara(Direzione lato) override;
 };
 
 }  // namespace vc

@@ -3,25 +3,22 @@
 // launcher and modifiers work fills them in.
 #pragma once
 
-#include "engine/Component.h"
-#include "ladder/TipoMano.h"
+#include "core/TipoMano.h"
+#include "presentation/IOrologioDaPolso.h"
 
-#include <cstdint>
 #include <string>
 
 namespace vc {
 
-enum class TipoOrologio : int32_t { Cronometro = 0, Esplosivo = 1, Lanciarazzi = 2 };
-
-class OrologioDaPolso : public Component {
+class OrologioDaPolso : public IOrologioDaPolso {
  public:
   // Shows a face at a scale (the skin's watch scale): filled by the launcher work.
   void Attiva(TipoMano tipoMano, float scala = 1.0f, TipoOrologio tipo = TipoOrologio::Cronometro,
-              const std::string& stringaIniziale = "");
-  void Scompari();  // the watch leaves: filled by the launcher work
-  void SetScritta(const std::string& scritta);    // the digits on the face: filled by the launcher work
-  void SetVelocitaEsplosivi(float velocita);      // dynamite pulse rate: filled by the launcher work
-  void FadeOutMiccia();                           // the fuse sound fades out: filled by the launcher work
+              const std::string& stringaIniziale = "") override;
+  void Scompari() override;                                // the watch leaves: filled by the launcher work
+  void SetScritta(const std::string& scritta) override;    // the digits on the face: filled by the launcher work
+  void SetVelocitaEsplosivi(float velocita) override;      // dynamite pulse rate: filled by the launcher work
+  void FadeOutMiccia() override;                           // the fuse sound fades out: filled by the launcher work
 };
 
 }  // namespace vc

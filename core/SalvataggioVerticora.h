@@ -11,9 +11,9 @@
 #pragma once
 
 #include "core/ProgressoDailyReward.h"
+#include "core/Skin.h"
+#include "core/TipoMano.h"
 #include "engine/Json.h"
-#include "ladder/TipoMano.h"
-#include "presentation/Skin.h"
 
 #include <array>
 #include <cstdint>

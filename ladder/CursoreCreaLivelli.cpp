@@ -1,10 +1,10 @@
 #include "ladder/CursoreCreaLivelli.h"
 
+#include "core/Costanti.h"
 #include "engine/Engine.h"
 #include "engine/GameObject.h"
 #include "engine/Log.h"
 #include "engine/Template.h"
-#include "ladder/Costanti.h"
 #include "ladder/EditorLivelli.h"
 #include "ladder/Piolo.h"
 

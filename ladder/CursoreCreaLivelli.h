@@ -4,9 +4,9 @@
 // Annulla removes the last rung it placed and moves back down.
 #pragma once
 
+#include "core/TipoPiolo.h"
 #include "engine/Component.h"
 #include "engine/Object.h"
-#include "ladder/TipoPiolo.h"
 
 #include <array>
 #include <vector>

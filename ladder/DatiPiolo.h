@@ -8,8 +8,8 @@
 // a Normale with lato = Destra is still neither right- nor left-handed.
 #pragma once
 
+#include "core/TipoPiolo.h"
 #include "engine/Json.h"
-#include "ladder/TipoPiolo.h"
 
 #include <cstdint>
 #include <string>

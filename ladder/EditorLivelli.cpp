@@ -1,5 +1,6 @@
 #include "ladder/EditorLivelli.h"
 
+#include "core/Costanti.h"
 #include "engine/Engine.h"
 #include "engine/GameObject.h"
 #include "engine/Graphic.h"
@@ -7,11 +8,10 @@
 #include "engine/Resources.h"
 #include "engine/Template.h"
 #include "framework/OrvelTween.h"
-#include "ladder/Costanti.h"
 #include "ladder/Giocatore.h"
+#include "ladder/IControllerLivello.h"
 #include "ladder/Livello.h"
 #include "ladder/Piolo.h"
-#include "play/ControllerLivello.h"
 #include "presentation/AssetAmbientazione.h"
 #include "presentation/GestoreMateriali.h"
 #include "presentation/OggettoVolante.h"
@@ -223,7 +223,7 @@ void EditorLivelli::ImpostaAsteLaterali() {
 
 void EditorLivelli::ImpostaTraguardo() {
   if (!traguardo) return;
-  ControllerLivello* c = controllerLivello.Get();
+  IControllerLivello* c = controllerLivello.Get();
   if (c && c->IsArcade()) {
     traguardo->SetActive(false);
     return;
@@ -236,7 +236,7 @@ void EditorLivelli::ImpostaTraguardo() {
 
 void EditorLivelli::CambiaDescrizioneBloccoDaGenerare(const DescrizioneBlocco& descrizione) {
   bloccoDaGenerare = descrizione;
-  if (ControllerLivello* c = controllerLivello.Get()) bloccoDaGenerare.lunghezzaDesiderata = c->lunghezzaBlocchiArcade;
+  if (IControllerLivello* c = controllerLivello.Get()) bloccoDaGenerare.lunghezzaDesiderata = c->LunghezzaBlocchiArcade();
   bloccoDaGenerare.CalcolaNumeroPioli();
 }
 

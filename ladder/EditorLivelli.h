@@ -12,15 +12,15 @@
 // keeps that short by removing old blocks.
 #pragma once
 
+#include "core/Ambientazione.h"
+#include "core/DescrizioneBlocco.h"
 #include "engine/Component.h"
 #include "engine/Math.h"
 #include "engine/Object.h"
 #include "ladder/BloccoLivello.h"
 #include "ladder/DatiMosseConsentite.h"
 #include "ladder/DatiPiolo.h"
-#include "ladder/DescrizioneBlocco.h"
 #include "ladder/GeneratoreLivelli.h"
-#include "presentation/Ambientazione.h"
 
 #include <array>
 #include <memory>
@@ -31,7 +31,7 @@ namespace vc {
 
 struct Template;
 class AssetAmbientazione;
-class ControllerLivello;
+class IControllerLivello;
 class GameObject;
 class Livello;
 class MaterialProperties;
@@ -59,7 +59,7 @@ class EditorLivelli : public Component {
   DescrizioneBlocco bloccoDaGenerare;
   std::string nomeLivello;
   std::shared_ptr<Livello> livelloDaCaricare;
-  Ref<ControllerLivello> controllerLivello;
+  Ref<IControllerLivello> controllerLivello;
   Transform* containerLivello = nullptr;
   Transform* containerPioli = nullptr;  // parent of every rung object
   GameObject* asteLaterali = nullptr;   // the side poles

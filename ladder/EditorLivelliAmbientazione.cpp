@@ -9,8 +9,8 @@
 #include "framework/OrvelTween.h"
 #include "ladder/EditorLivelli.h"
 #include "ladder/Giocatore.h"
+#include "ladder/IControllerLivello.h"
 #include "ladder/Mano.h"
-#include "play/ControllerLivello.h"
 #include "presentation/AssetAmbientazione.h"
 #include "presentation/DissolvenzaScenario.h"
 #include "presentation/GestoreMateriali.h"
@@ -75,13 +75,13 @@ void EditorLivelli::ImpostaAmbientazione(float durataTransizione) {
 }
 
 void EditorLivelli::ImpostaOggettiVolanti() {
-  ControllerLivello* controller = controllerLivello.Get();
+  IControllerLivello* controller = controllerLivello.Get();
   if (!controller || !containerOggettiVolanti) return;  // the game is not running
   if (!oggettiVolantiTrovati) {
     oggettiVolanti = containerOggettiVolanti->GetGameObject()->GetComponentsInChildren<OggettoVolante>(true);
     oggettiVolantiTrovati = true;
   }
-  Giocatore* giocatore = controller->giocatore.Get();
+  Giocatore* giocatore = controller->PrendiGiocatore();
   Transform* mano = giocatore && giocatore->manoDestra ? giocatore->manoDestra->GetTransform() : nullptr;
   for (OggettoVolante* o : oggettiVolanti) {
     o->manoGiocatore = mano;
@@ -98,9 +98,9 @@ void EditorLivelli::ImpostaOggettiVolanti() {
 
 void EditorLivelli::ImpostaTunnel(float durata) {
   Vector3 centro(0);
-  ControllerLivello* controller = controllerLivello.Get();
+  IControllerLivello* controller = controllerLivello.Get();
   // The hands' midpoint is the climber's centre; the centre node follows it only from the climber's next frame.
-  if (Giocatore* g = controller ? controller->giocatore.Get() : nullptr) {
+  if (Giocatore* g = controller ? controller->PrendiGiocatore() : nullptr) {
     if (g->manoDestra && g->manoSinistra)
       centro = g->BaricentroMani();
     else if (g->centro)
@@ -122,7 +122,7 @@ void EditorLivelli::CambiaAmbientazione(Ambientazione a, float durataTransizione
   std::shared_ptr<AssetAmbientazione> asset = PrendiAssetAmbientazione(a);
   if (!asset) return;  // PrendiAssetAmbientazione logged it
   ambientazione = std::move(asset);
-  if (ControllerLivello* c = controllerLivello.Get()) c->ambientazione = a;
+  if (IControllerLivello* c = controllerLivello.Get()) c->SetAmbientazione(a);
   ImpostaAmbientazione(durataTransizione);
 }
 
@@ -131,7 +131,7 @@ void EditorLivelli::CambiaAmbientazione(float durataTransizione) {
     Debug::LogWarning("EditorLivelli: nessuna ambientazione da impostare");
     return;
   }
-  if (ControllerLivello* c = controllerLivello.Get()) c->ambientazione = ambientazione->ambientazione;
+  if (IControllerLivello* c = controllerLivello.Get()) c->SetAmbientazione(ambientazione->ambientazione);
   ImpostaAmbientazione(durataTransizione);
 }
 

@@ -12,9 +12,9 @@
 // objects; nothing here touches the scene.
 #pragma once
 
+#include "core/DescrizioneBlocco.h"
 #include "ladder/BloccoLivello.h"
 #include "ladder/DatiPiolo.h"
-#include "ladder/DescrizioneBlocco.h"
 #include "ladder/PosizioniLibere.h"
 
 #include <array>

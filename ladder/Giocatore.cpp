@@ -1,7 +1,6 @@
 #include "ladder/Giocatore.h"
 
-#include "bosses/ControllerLanciaRazzi.h"
-#include "bosses/DrowzyController.h"
+#include "core/Costanti.h"
 #include "engine/AudioSource.h"
 #include "engine/GameObject.h"
 #include "engine/Log.h"
@@ -11,11 +10,11 @@
 #include "framework/Tocco.h"
 #include "framework/Touchable.h"
 #include "framework/VolumeShaker.h"
-#include "ladder/Costanti.h"
-#include "presentation/Effetti.h"
+#include "ladder/IControllerLivello.h"
+#include "ladder/ILanciaRazzi.h"
 #include "ladder/Mano.h"
-#include "play/ControllerLivello.h"
 #include "presentation/ControllerCamera.h"
+#include "presentation/Effetti.h"
 #include "presentation/ManoGrafica.h"
 #include "services/AudioManager.h"
 #include "services/VibrationManager.h"
@@ -119,7 +118,7 @@ void Giocatore::AggiornaCodaInput(float dt) {
 }
 
 void Giocatore::EseguiComando(TipoComandoInput comando) {
-  if (controllerLivello && !controllerLivello->isPartito) controllerLivello->Partito();
+  if (controllerLivello && !controllerLivello->IsPartito()) controllerLivello->Partito();
   switch (comando) {
     case TipoComandoInput::Tap:
       if (stato == StatoGiocatore::Idle) {
@@ -351,6 +350,13 @@ Vector3 Giocatore::BaricentroMani() const {
   return (manoDestra->GetTransform()->Position() + manoSinistra->GetTransform()->Position()) * 0.5f;
 }
 
+Vector3 Giocatore::PosizioneManoSinistra() const { return manoSinistra->GetTransform()->Position(); }
+Vector3 Giocatore::PosizioneManoDestra() const { return manoDestra->GetTransform()->Position(); }
+
+float Giocatore::FrazioneVelocita() const {
+  return velocitaMassima != 0.0f ? Mathf::Clamp01(velocita / velocitaMassima) : 0.0f;
+}
+
 float Giocatore::InclinazioneMani() const {
   if (!manoDestra || !manoSinistra) return 0.0f;
   const float differenza = manoDestra->GetTransform()->Position().y - manoSinistra->GetTransform()->Position().y;
@@ -376,13 +382,12 @@ void Giocatore::CameraShake() {
 }
 
 bool Giocatore::IsDrowzyMode() const {
-  return controllerLivello && controllerLivello->IsStory() && controllerLivello->variabili.drowzyMode;
+  return controllerLivello && controllerLivello->IsStory() && controllerLivello->PrendiVariabili().drowzyMode;
 }
 
 void Giocatore::ApriOcchi(float quanto) {
   if (!IsDrowzyMode()) return;
-  if (auto* drowzy = dynamic_cast<DrowzyController*>(controllerLivello->drowzyController.Get()))
-    drowzy->ApriGliOcchi(quanto);
+  controllerLivello->ApriGliOcchi(quanto);
 }
 
 void Giocatore::VibraHeavy() {
@@ -403,9 +408,9 @@ void Giocatore::CancellaComandoInCoda() {
 }
 
 void Giocatore::AggiungiComandoInCoda(TipoComandoInput comando) {
-  if (ControllerLivello* livello = controllerLivello; livello && livello->isTutorialAttivo &&
-                                                      livello->isTutorialSkippabile) {
-    const auto& necessari = livello->comandoNecessarioTutorial;
+  if (IControllerLivello* livello = controllerLivello; livello && livello->IsTutorialAttivo() &&
+                                                       livello->IsTutorialSkippabile()) {
+    const auto& necessari = livello->ComandoNecessarioTutorial();
     if (std::find(necessari.begin(), necessari.end(), comando) != necessari.end()) livello->TutorialCompleto(false);
   }
   comandoInCoda = comando;

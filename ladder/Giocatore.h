@@ -9,6 +9,8 @@
 // launcher. Trace lines go to the debug log only when debugLog is on.
 #pragma once
 
+#include "core/Skin.h"
+#include "core/TipoMano.h"
 #include "engine/AudioClip.h"
 #include "engine/Component.h"
 #include "engine/Math.h"
@@ -16,15 +18,14 @@
 #include "ladder/DatiMosseConsentite.h"
 #include "ladder/ImpostazioniMano.h"
 #include "ladder/TipiGiocatore.h"
-#include "ladder/TipoMano.h"
-#include "presentation/Skin.h"
+#include "presentation/IGiocatoreCamera.h"
 
 namespace vc {
 
 class AudioSource;
 class ControllerCamera;
-class ControllerLanciaRazzi;
-class ControllerLivello;
+class IControllerLivello;
+class ILanciaRazzi;
 class GameObject;
 class Mano;
 class ParticleSystem;
@@ -34,7 +35,7 @@ struct Template;
 class VibrationManager;
 class VolumeShaker;
 
-class Giocatore : public Component {
+class Giocatore : public Component, public IGiocatoreCamera {
  public:
   Giocatore();
   ~Giocatore() override;
@@ -61,9 +62,9 @@ class Giocatore : public Component {
   const Template* modelloMano = nullptr;       // the factory that built it: the left hand is a second copy
 
   // ---- references (editor-set) ----
-  ControllerLivello* controllerLivello = nullptr;
+  IControllerLivello* controllerLivello = nullptr;
   ControllerCamera* controllerCamera = nullptr;
-  ControllerLanciaRazzi* controllerLanciaRazzi = nullptr;
+  ILanciaRazzi* controllerLanciaRazzi = nullptr;
   Transform* centro = nullptr;                 // kept at the hands' midpoint
   AudioClipPtr suonoCombo;
   AudioClipPtr suonoComboCompletata;
@@ -169,6 +170,15 @@ class Giocatore : public Component {
   Mano* PrendiManoPiuInAlto(bool snap = true) const;
   Mano* PrendiManoPiuInBasso(bool snap = true) const;
   Vector3 BaricentroMani() const;
+
+  // ---- what the play camera follows ----
+  bool HasMani() const override { return manoSinistra && manoDestra; }
+  Vector3 PosizioneManoSinistra() const override;
+  Vector3 PosizioneManoDestra() const override;
+  int Combo() const override { return combo; }
+  bool IsMorendo() const override { return stato == StatoGiocatore::Morendo; }
+  bool IsSaltando() const override { return stato == StatoGiocatore::Saltando; }
+  float FrazioneVelocita() const override;
   float InclinazioneMani() const;
   void VibraHeavy();
   void VibraMedium();

@@ -1,23 +1,22 @@
 // The climber's grips, combo and rage mode, death, respawn, victory and the
 // rocket-launcher mode.
-#include "bosses/ControllerLanciaRazzi.h"
-#include "bosses/OrologioDaPolso.h"
+#include "core/Costanti.h"
+#include "core/IControllerGioco.h"
 #include "engine/AudioSource.h"
 #include "engine/GameObject.h"
 #include "engine/Log.h"
 #include "framework/Shaker.h"
-#include "ladder/Costanti.h"
 #include "ladder/EditorLivelli.h"
-#include "presentation/Effetti.h"
 #include "ladder/Giocatore.h"
+#include "ladder/IControllerLivello.h"
+#include "ladder/ILanciaRazzi.h"
 #include "ladder/Mano.h"
 #include "ladder/Piolo.h"
-#include "meta/AchievementManager.h"
-#include "play/ControllerLivello.h"
 #include "presentation/ControllerCamera.h"
+#include "presentation/Effetti.h"
+#include "presentation/IOrologioDaPolso.h"
 #include "presentation/Interfaccia.h"
 #include "presentation/ManoGrafica.h"
-#include "shell/Controller.h"
 
 #include <algorithm>
 #include <string>
@@ -26,14 +25,14 @@ namespace vc {
 
 namespace {
 
-Interfaccia* Hud(const ControllerLivello* livello) { return livello ? livello->interfaccia.Get() : nullptr; }
+Interfaccia* Hud(const IControllerLivello* livello) { return livello ? livello->PrendiInterfaccia() : nullptr; }
 
-Controller* ControllerDiGioco(const ControllerLivello* livello) {
-  return livello && livello->IsControllerPresente() ? livello->controller : nullptr;
+IControllerGioco* ControllerDiGioco(const IControllerLivello* livello) {
+  return livello && livello->IsControllerPresente() ? livello->ControllerGioco() : nullptr;
 }
 
-void Riporta(Controller* controller, EventoAchievement evento, int valore) {
-  if (controller && controller->achievementManager) controller->achievementManager->ControllaAchievement(evento, valore);
+void Riporta(IControllerGioco* controller, EventoAchievement evento, int valore) {
+  if (controller) controller->eventiAchievement.achievement.Invoke(evento, valore);
 }
 
 void Grafica(Mano* mano, void (*azione)(ManoGrafica&)) {
@@ -51,8 +50,8 @@ void Giocatore::PioloPreso(Mano* /*mano*/, bool nonContareCombo, bool canTapAtti
     ritmoRaw = std::min(1.0f, ritmoRaw + 0.1f);
     AumentaCombo();
   }
-  if (Controller* controller = ControllerDiGioco(controllerLivello)) {
-    const int totale = ++controller->salvataggio.pioliScalati;
+  if (IControllerGioco* controller = ControllerDiGioco(controllerLivello)) {
+    const int totale = ++controller->Salvataggio().pioliScalati;
     Riporta(controller, EventoAchievement::PioloScalato, totale);
   }
   if (controllerLivello) controllerLivello->EseguiEventiPiolo();
@@ -114,9 +113,9 @@ void Giocatore::AggiornaCombo(float dt) {
 }
 
 void Giocatore::CompletaCombo(bool suono, bool immediato, bool fineLivello) {
-  if (Controller* controller = ControllerDiGioco(controllerLivello); controller &&
-                                                                     combo > controller->salvataggio.comboPiuLunga) {
-    controller->salvataggio.comboPiuLunga = combo;
+  if (IControllerGioco* controller = ControllerDiGioco(controllerLivello); controller &&
+                                                                     combo > controller->Salvataggio().comboPiuLunga) {
+    controller->Salvataggio().comboPiuLunga = combo;
     controller->Salva(true);
   }
   Interfaccia* hud = Hud(controllerLivello);
@@ -185,8 +184,8 @@ bool Giocatore::InterrompiRageMode() {
 void Giocatore::SetElettrizzato(bool valore) {
   if (isMorto) return;
   if (valore) {
-    if (Controller* controller = ControllerDiGioco(controllerLivello)) {
-      const int totale = ++controller->salvataggio.elettrizzazioni;
+    if (IControllerGioco* controller = ControllerDiGioco(controllerLivello)) {
+      const int totale = ++controller->Salvataggio().elettrizzazioni;
       Riporta(controller, EventoAchievement::Elettrizzato, totale);
     }
     ApriOcchi(2.0f);
@@ -205,11 +204,11 @@ void Giocatore::Muori(TipoMorte tipoMorte) {
   if (controllerLivello) controllerLivello->FermaOstacoli(1.0f);
   CameraShake();
   ApriOcchi(4.0f);
-  if (Controller* controller = ControllerDiGioco(controllerLivello)) {
+  if (IControllerGioco* controller = ControllerDiGioco(controllerLivello)) {
     if (tipoMorte == TipoMorte::Esploso) {
-      Riporta(controller, EventoAchievement::Esploso, ++controller->salvataggio.esplosioni);
+      Riporta(controller, EventoAchievement::Esploso, ++controller->Salvataggio().esplosioni);
     } else {
-      Riporta(controller, EventoAchievement::Caduto, ++controller->salvataggio.cadute);
+      Riporta(controller, EventoAchievement::Caduto, ++controller->Salvataggio().cadute);
     }
   }
   StartRoutine(RoutineMorte(tipoMorte));
@@ -264,7 +263,7 @@ Routine Giocatore::RoutineRinascita() {
       float h = 0.0f;
       if (penSinistra) h = penSinistra->Posizione();
       if (penDestra) h = std::max(h, penDestra->Posizione());
-      EditorLivelli* editor = controllerLivello ? controllerLivello->editorLivelli.Get() : nullptr;
+      EditorLivelli* editor = controllerLivello ? controllerLivello->PrendiEditorLivelli() : nullptr;
       pioloSinistra = editor ? editor->PrendiPiolo(h + 530.0f) : nullptr;
       pioloDestra = editor ? editor->PrendiPiolo(h + 540.0f) : nullptr;
       if (debugLog) {

@@ -5,10 +5,10 @@
 // to generate. A count the file leaves out is derived from its share.
 #pragma once
 
+#include "core/DescrizioneBlocco.h"
 #include "engine/Json.h"
 #include "ladder/BloccoLivello.h"
 #include "ladder/DatiPiolo.h"
-#include "ladder/DescrizioneBlocco.h"
 
 #include <optional>
 #include <string>

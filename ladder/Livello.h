@@ -9,12 +9,12 @@
 // runs without the bad part (see LeggiLivello).
 #pragma once
 
+#include "core/Ambientazione.h"
 #include "engine/Json.h"
 #include "ladder/DatiMosseConsentite.h"
 #include "ladder/DatiPiolo.h"
 #include "ladder/EventoLivello.h"
 #include "ladder/VariabiliLivello.h"
-#include "presentation/Ambientazione.h"
 #include "services/TracciaMusicale.h"
 
 #include <memory>

@@ -1,21 +1,18 @@
 #include "ladder/Mano.h"
 
+#include "core/Costanti.h"
 #include "engine/AudioSource.h"
 #include "engine/GameObject.h"
 #include "engine/Log.h"
 #include "engine/Time.h"
 #include "framework/OrvelTween.h"
 #include "framework/Shaker.h"
-#include "ladder/Costanti.h"
 #include "ladder/EditorLivelli.h"
-#include "presentation/Effetti.h"
 #include "ladder/Giocatore.h"
 #include "ladder/Piolo.h"
-#include "play/ControllerLivello.h"
 #include "presentation/ControllerCamera.h"
+#include "presentation/Effetti.h"
 #include "presentation/ManoGrafica.h"
-#include "shell/Controller.h"
-#include "meta/AchievementManager.h"
 
 #include <algorithm>
 #include <cmath>
@@ -27,6 +24,8 @@ const char* NomeTipoMano(TipoMano tipo) { return tipo == TipoMano::Destra ? "Des
 
 Mano::Mano() = default;
 Mano::~Mano() = default;
+
+bool Mano::HasPioloCorrente() const { return static_cast<bool>(pioloCorrente); }
 
 // ---- lifecycle ----
 

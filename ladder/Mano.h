@@ -12,6 +12,8 @@
 // world units; one rung slot is Costanti::distanzaPioliY (10) high.
 #pragma once
 
+#include "core/Skin.h"
+#include "core/TipoMano.h"
 #include "engine/AudioClip.h"
 #include "engine/Component.h"
 #include "engine/LayerMask.h"
@@ -19,8 +21,7 @@
 #include "framework/OrvelFramework.h"
 #include "ladder/ImpostazioniMano.h"
 #include "ladder/TipiGiocatore.h"
-#include "ladder/TipoMano.h"
-#include "presentation/Skin.h"
+#include "presentation/IPresaMano.h"
 
 #include <array>
 #include <memory>
@@ -54,7 +55,7 @@ enum class DirezioneShimmy : int32_t { Sinistra = 0, Destra = 1 };
 
 const char* NomeTipoMano(TipoMano tipo);
 
-class Mano : public Component {
+class Mano : public Component, public IPresaMano {
  public:
   Mano();
   ~Mano() override;
@@ -80,6 +81,7 @@ class Mano : public Component {
   Ref<Piolo> pioloCorrente;
   Ref<Piolo> ultimoPioloPreso;
   Ref<Piolo> penultimoPioloPreso;
+  bool HasPioloCorrente() const override;  // for the hand graphics
   bool isBruciando = false;
   float timerBruciato = 0.0f;  // s spent burning
   bool inizializzata = false;

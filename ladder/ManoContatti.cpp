@@ -1,23 +1,22 @@
 // The hand's side of a finished move: the probe, the grip, each rung kind's
 // effect on the hand and the climber, and the recovery or death after a miss.
+#include "core/Costanti.h"
+#include "core/IControllerGioco.h"
 #include "engine/AudioSource.h"
 #include "engine/Collider.h"
-#include "engine/Physics.h"
 #include "engine/GameObject.h"
 #include "engine/Log.h"
+#include "engine/Physics.h"
 #include "framework/OrvelTween.h"
 #include "framework/Shaker.h"
-#include "ladder/Costanti.h"
 #include "ladder/EditorLivelli.h"
-#include "presentation/Effetti.h"
 #include "ladder/Giocatore.h"
+#include "ladder/IControllerLivello.h"
 #include "ladder/Mano.h"
 #include "ladder/Piolo.h"
-#include "meta/AchievementManager.h"
-#include "play/ControllerLivello.h"
 #include "presentation/ControllerCamera.h"
+#include "presentation/Effetti.h"
 #include "presentation/ManoGrafica.h"
-#include "shell/Controller.h"
 
 #include <cmath>
 #include <string>
@@ -38,13 +37,13 @@ void ShakeCamera(const Giocatore* g) {
 }
 
 // The game controller when the level runs with one, else null.
-Controller* ControllerDiGioco(const Giocatore* g) {
+IControllerGioco* ControllerDiGioco(const Giocatore* g) {
   if (!g || !g->controllerLivello || !g->controllerLivello->IsControllerPresente()) return nullptr;
-  return g->controllerLivello->controller;
+  return g->controllerLivello->ControllerGioco();
 }
 
-void ControllaAchievement(Controller* controller, EventoAchievement evento, int valore) {
-  if (controller && controller->achievementManager) controller->achievementManager->ControllaAchievement(evento, valore);
+void ControllaAchievement(IControllerGioco* controller, EventoAchievement evento, int valore) {
+  if (controller) controller->eventiAchievement.achievement.Invoke(evento, valore);
 }
 
 }  // namespace
@@ -202,9 +201,9 @@ bool Mano::LatoDelPioloIsMio(const Piolo* piolo) const {
 void Mano::PioloToccato(Piolo* piolo) {
   SetPioloCorrente(piolo);
   piolo->Toccato(this);
-  ControllerLivello* livello = giocatore ? giocatore->controllerLivello : nullptr;
+  IControllerLivello* livello = giocatore ? giocatore->controllerLivello : nullptr;
   if (!livello || !(livello->IsRace() || livello->IsStory())) return;
-  EditorLivelli* editor = livello->editorLivelli.Get();
+  EditorLivelli* editor = livello->PrendiEditorLivelli();
   if (!editor) return;
   const int slot = static_cast<int>(std::lround(CoordinataPioloPiuVicino() / distanzaPioliY));
   if (slot == editor->numeroPioli) giocatore->Vittoria();
@@ -320,8 +319,8 @@ Routine Mano::RoutineRazzo(float delay) {
 }
 
 void Mano::ToccaPioloTeletrasporto(Piolo* piolo) {
-  if (Controller* controller = ControllerDiGioco(giocatore)) {
-    const int totale = ++controller->salvataggio.teletrasporti;
+  if (IControllerGioco* controller = ControllerDiGioco(giocatore)) {
+    const int totale = ++controller->Salvataggio().teletrasporti;
     ControllaAchievement(controller, EventoAchievement::Teletrasportato, totale);
   }
   if (piolo->moduloTeletrasporto) piolo->moduloTeletrasporto->Suona();

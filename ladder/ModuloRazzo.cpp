@@ -1,5 +1,6 @@
 #include "ladder/ModuloRazzo.h"
 
+#include "core/Costanti.h"
 #include "engine/AudioSource.h"
 #include "engine/GameObject.h"
 #include "engine/Time.h"
@@ -8,11 +9,10 @@
 #include "framework/Scala.h"
 #include "framework/SquashAndStretch.h"
 #include "framework/VolumeShaker.h"
-#include "ladder/Costanti.h"
 #include "ladder/Giocatore.h"
+#include "ladder/IControllerLivello.h"
 #include "ladder/Mano.h"
 #include "ladder/Piolo.h"
-#include "play/ControllerLivello.h"
 #include "presentation/BloomLineRenderer.h"
 #include "presentation/Effetti.h"
 #include "services/AudioManager.h"
@@ -115,8 +115,8 @@ void ModuloRazzo::Aggiorna() {
   }
   if (timerVita > lifeTime && !esploso) {
     Esplodi();
-    ControllerLivello* controller = pioloDiAppartenenza->controller.Get();
-    if (Giocatore* giocatore = controller ? controller->giocatore.Get() : nullptr)
+    IControllerLivello* controller = pioloDiAppartenenza->controller.Get();
+    if (Giocatore* giocatore = controller ? controller->PrendiGiocatore() : nullptr)
       giocatore->Esplodi(false, true, false);
   }
 }

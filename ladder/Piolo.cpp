@@ -4,14 +4,14 @@
 #include "engine/GameObject.h"
 #include "engine/Time.h"
 #include "ladder/Giocatore.h"
+#include "ladder/IControllerLivello.h"
 #include "ladder/Mano.h"
-#include "play/ControllerLivello.h"
 
 #include <algorithm>
 
 namespace vc {
 
-void Piolo::Inizializza(ControllerLivello* controllerLivello, const DatiPiolo& datiPiolo) {
+void Piolo::Inizializza(IControllerLivello* controllerLivello, const DatiPiolo& datiPiolo) {
   controller.Reset(controllerLivello);
   dati = datiPiolo;
   timer = 0.0f;
@@ -92,13 +92,13 @@ bool Piolo::IsElettrizzato() const { return IsElettrico() && moduloElettrico && 
 float Piolo::DeltaTimeLivello() const { return Time::DeltaTime(); }
 
 bool Piolo::IsOstacoliFermi() const {
-  ControllerLivello* c = controller.Get();
-  return c && c->ostacoliFermi;
+  IControllerLivello* c = controller.Get();
+  return c && c->IsOstacoliFermi();
 }
 
 bool Piolo::AltezzaGiocatore(float& altezza) const {
-  ControllerLivello* c = controller.Get();
-  Giocatore* g = c ? c->giocatore.Get() : nullptr;
+  IControllerLivello* c = controller.Get();
+  Giocatore* g = c ? c->PrendiGiocatore() : nullptr;
   if (!g || !g->manoDestra || !g->manoSinistra) return false;
   altezza = g->BaricentroMani().y;
   return true;

@@ -31,7 +31,7 @@
 namespace vc {
 
 class Collider;
-class ControllerLivello;
+class IControllerLivello;
 class Mano;
 
 class Piolo : public Component {
@@ -52,7 +52,7 @@ class Piolo : public Component {
   using ModuloInvertito = vc::ModuloInvertito;
   using ModuloSpinato = vc::ModuloSpinato;
 
-  Ref<ControllerLivello> controller;
+  Ref<IControllerLivello> controller;
   DatiPiolo dati;
   bool toccato = false;              // a hand has touched it
   std::vector<Ref<Mano>> maniSulPiolo;
@@ -77,7 +77,7 @@ class Piolo : public Component {
   float timerOffset = 0.0f;  // seconds waited of the record's start delay
 
   // Stores the level controller and the record, then initialises the kind's module.
-  void Inizializza(ControllerLivello* controllerLivello, const DatiPiolo& datiPiolo);
+  void Inizializza(IControllerLivello* controllerLivello, const DatiPiolo& datiPiolo);
   // The module of the record's kind (null for Normale, Nessuno, or a template without it).
   Modulo* ModuloDelTipo() const;
 

@@ -2,6 +2,8 @@
 // one-slot input queue holds. The numbers are part of the game's data.
 #pragma once
 
+#include "core/TipoMorte.h"
+
 #include <cstdint>
 
 namespace vc {
@@ -19,8 +21,6 @@ enum class StatoGiocatore : int32_t {
   VolandoRazzo = 8,
   Teletrasportando = 9,
 };
-
-enum class TipoMorte : int32_t { Caduta = 0, Esploso = 1 };
 
 enum class TipoComandoInput : int32_t {
   Nessuno = 0,

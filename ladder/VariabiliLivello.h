@@ -2,8 +2,8 @@
 // and the bomb timer. Part of the level asset.
 #pragma once
 
+#include "core/Skin.h"
 #include "engine/Json.h"
-#include "presentation/Skin.h"
 
 namespace vc {
 

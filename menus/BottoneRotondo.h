@@ -3,11 +3,11 @@
 // badge is the notification dot.
 #pragma once
 
+#include "core/Modalita.h"
+#include "core/ProgressoDailyReward.h"
 #include "engine/Component.h"
 #include "engine/Math.h"
 #include "engine/Object.h"
-#include "play/Modalita.h"
-#include "core/ProgressoDailyReward.h"
 
 #include <cstdint>
 #include <string>

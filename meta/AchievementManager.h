@@ -3,8 +3,8 @@
 // achievements work fills them in.
 #pragma once
 
+#include "core/EventoAchievement.h"
 #include "engine/Component.h"
-#include "meta/EventoAchievement.h"
 
 namespace vc {
 

@@ -1,6 +1,7 @@
 #include "meta/DailyRewardManager.h"
 
-#include "shell/Controller.h"
+#include "core/IControllerGioco.h"
+#include "engine/Log.h"
 
 namespace vc {
 
@@ -9,13 +10,18 @@ void DailyRewardManager::AggiornaDailyReward() {}                          // fi
 void DailyRewardManager::CompletaDailyReward(EventoDailyReward) {}        // filled by the daily rewards work
 
 void DailyRewardManager::RitiraDiamanteDailyReward(Modalita modalita) {
-  Controller* controller = Controller::Instance();
-  ProgressoDailyReward& daily = controller->salvataggio.dailyReward;
+  IControllerGioco* controller = IControllerGioco::Attivo();
+  if (!controller) {
+    Debug::LogWarning("DailyRewardManager: nessun Controller, il diamante resta da ritirare");
+    return;
+  }
+  SalvataggioVerticora& salvataggio = controller->Salvataggio();
+  ProgressoDailyReward& daily = salvataggio.dailyReward;
   StatoDailyReward& stato = modalita == Modalita::Arcade ? daily.arcade : modalita == Modalita::Race ? daily.race : daily.story;
   // Only a waiting diamond can be collected: a second press must not credit another.
   if (stato != StatoDailyReward::DaRitirareDiamante) return;
   stato = StatoDailyReward::Completata;
-  controller->salvataggio.diamanti += 1;
+  salvataggio.diamanti += 1;
   controller->Salva(true);
 }
 

@@ -3,9 +3,9 @@
 // far; the daily rewards work fills them in.
 #pragma once
 
+#include "core/EventoDailyReward.h"
+#include "core/Modalita.h"
 #include "framework/Singleton.h"
-#include "meta/EventoDailyReward.h"
-#include "play/Modalita.h"
 
 namespace vc {
 

@@ -2,7 +2,9 @@
 
 #include "bosses/Boss.h"
 #include "bosses/DrowzyController.h"
-#include "bosses/OrologioDaPolso.h"
+#include "core/Costanti.h"
+#include "core/GiornoDellaSettimana.h"
+#include "core/IControllerGioco.h"
 #include "engine/Analytics.h"
 #include "engine/Application.h"
 #include "engine/GameObject.h"
@@ -12,26 +14,23 @@
 #include "engine/SceneManager.h"
 #include "engine/Time.h"
 #include "framework/OrvelTween.h"
-#include "ladder/Costanti.h"
+#include "framework/TransizioneExtensionMethod.h"
 #include "ladder/EditorLivelli.h"
 #include "ladder/Giocatore.h"
 #include "ladder/Livello.h"
 #include "ladder/Mano.h"
-#include "framework/TransizioneExtensionMethod.h"
-#include "meta/AchievementManager.h"
 #include "play/CheckPointArcade.h"
 #include "play/ExtensionMethod.h"
-#include "play/GiornoDellaSettimana.h"
-#include "render/ui/Image.h"
 #include "presentation/AssetAmbientazione.h"
 #include "presentation/ControllerCamera.h"
+#include "presentation/IOrologioDaPolso.h"
 #include "presentation/Interfaccia.h"
 #include "presentation/ManoGrafica.h"
+#include "render/ui/Image.h"
 #include "services/AudioManager.h"
 #include "services/CanvasSharePartita.h"
 #include "services/MusicManager.h"
 #include "services/ShareManager.h"
-#include "shell/Controller.h"
 
 #include <algorithm>
 #include <cmath>
@@ -56,12 +55,12 @@ int PioliVivi(const EditorLivelli* editor) {
 
 Skin ControllerLivello::PrendiSkin(TipoMano tipoMano) const {
   if (!controllerPresente || !controller) return Skin::Normale;
-  return tipoMano == TipoMano::Destra ? controller->salvataggio.manoDestraEquipaggiata
-                                      : controller->salvataggio.manoSinistraEquipaggiata;
+  return tipoMano == TipoMano::Destra ? controller->Salvataggio().manoDestraEquipaggiata
+                                      : controller->Salvataggio().manoSinistraEquipaggiata;
 }
 
 const Livello* ControllerLivello::LivelloCorrente() const {
-  if (controllerPresente && controller && controller->livelloDaCaricare) return controller->livelloDaCaricare.get();
+  if (controllerPresente && controller && controller->PrendiLivelloDaCaricare()) return controller->PrendiLivelloDaCaricare().get();
   EditorLivelli* editor = editorLivelli.Get();
   return editor ? editor->livelloDaCaricare.get() : nullptr;
 }
@@ -76,8 +75,8 @@ float ControllerLivello::AltezzaBaricentro() const {
 
 void ControllerLivello::Awake() {
   Application::SetSleepTimeout(Application::kNeverSleep);  // the screen stays on during play
-  controllerPresente = Controller::IsCreato();
-  controller = controllerPresente ? Controller::Instance() : nullptr;
+  controller = IControllerGioco::Attivo();
+  controllerPresente = controller != nullptr;
   Ref<ControllerLivello> self(this);
   RunReport::SetContributor("climb", [self](Json& sezione) {
     if (ControllerLivello* c = self.Get()) c->CompilaRapporto(sezione);
@@ -139,9 +138,9 @@ Routine ControllerLivello::InizioLivello() {
   if (hud) hud->ScompariGruppoCombo(true);
 
   if (controllerPresente) {
-    modalita = controller->modalita;
-    if (hud) hud->Inizializza(controller->isResetting);
-    controller->isResetting = false;
+    modalita = controller->PrendiModalita();
+    if (hud) hud->Inizializza(controller->IsResetting());
+    controller->SetResetting(false);
   } else {
     MusicManager::Instance()->ImpostaVolumeMassimo(0.2f);
     if (hud) hud->Inizializza(true);
@@ -150,7 +149,7 @@ Routine ControllerLivello::InizioLivello() {
   if (IsStory() || IsRace()) {
     if (editor) {
       // A scene started on its own carries no ladder: its builder's level is built here.
-      if (controllerPresente) editor->livelloDaCaricare = controller->livelloDaCaricare;
+      if (controllerPresente) editor->livelloDaCaricare = controller->PrendiLivelloDaCaricare();
       editor->CaricaLivello();
     }
     const Livello* livello = LivelloCorrente();
@@ -177,7 +176,7 @@ Routine ControllerLivello::InizioLivello() {
     if (controllerPresente) {
       numeroLivello = controller->GetNumeroLivello(livello, true);
       numeroLivelloParteDaUno = numeroLivello + 1;
-      const auto& lista = controller->salvataggio.listaProgressoLivelli;
+      const auto& lista = controller->Salvataggio().listaProgressoLivelli;
       if (numeroLivello >= 0 && numeroLivello < static_cast<int>(lista.size()) &&
           lista[static_cast<size_t>(numeroLivello)].stelline == 0)
         Analytics::CustomEvent("LivelloIniziato", {{"Livello", std::to_string(numeroLivelloParteDaUno)},
@@ -337,7 +336,7 @@ void ControllerLivello::RegistraTempoDiGioco(Modalita modalitaGioco) {
 }
 
 void ControllerLivello::RiportaAchievement(EventoAchievement evento, int valore) const {
-  if (controllerPresente && controller->achievementManager) controller->achievementManager->ControllaAchievement(evento, valore);
+  if (controllerPresente) controller->eventiAchievement.achievement.Invoke(evento, valore);
 }
 
 Routine ControllerLivello::EntraCanvasShare(std::string punteggio) {
@@ -399,7 +398,7 @@ void ControllerLivello::ResettaLivello() {
     controller->CambiaScena(TipoMenu::Arcade);
   } else {
     RegistraTempoDiGioco(Modalita::Story);
-    controller->CaricaLivello(std::to_string(controller->GetNumeroLivello(controller->livelloDaCaricare.get())),
+    controller->CaricaLivello(std::to_string(controller->GetNumeroLivello(controller->PrendiLivelloDaCaricare().get())),
                               Modalita::Story);
   }
 }

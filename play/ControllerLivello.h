@@ -20,6 +20,11 @@
 // ControllerLivelloTutorial.cpp.
 #pragma once
 
+#include "core/Ambientazione.h"
+#include "core/EventoAchievement.h"
+#include "core/Modalita.h"
+#include "core/Skin.h"
+#include "core/TipoMano.h"
 #include "engine/AudioClip.h"
 #include "engine/Component.h"
 #include "engine/Json.h"
@@ -27,17 +32,14 @@
 #include "engine/Routine.h"
 #include "ladder/BloccoLivello.h"
 #include "ladder/DatiMosseConsentite.h"
+#include "ladder/IControllerLivello.h"
 #include "ladder/TipiGiocatore.h"
-#include "ladder/TipoMano.h"
 #include "ladder/VariabiliLivello.h"
-#include "meta/EventoAchievement.h"
 #include "play/EventoLivelloRuntime.h"
-#include "play/Modalita.h"
 #include "play/RisultatiArcade.h"
 #include "play/RisultatiRace.h"
 #include "play/RisultatiStory.h"
-#include "presentation/Ambientazione.h"
-#include "presentation/Skin.h"
+#include "presentation/ILivelloHud.h"
 #include "services/TracciaMusicale.h"
 
 #include <cstdint>
@@ -50,7 +52,6 @@ namespace vc {
 class AssetAmbientazione;
 class Boss;
 class CanvasSharePartita;
-class Controller;
 class ClipRegistrata;
 class DrowzyController;
 class ControllerCamera;
@@ -65,7 +66,9 @@ class TimerCooldown;
 class Transform;
 class Tutorial;
 
-class ControllerLivello : public Component {
+// The ladder floor (climber, rungs, builder) and the HUD reach it through
+// IControllerLivello and ILivelloHud.
+class ControllerLivello : public IControllerLivello, public ILivelloHud {
  public:
   // ---- configuration (editor-set) ----
   bool developmentMode = false;  // shortens the boss intro
@@ -101,7 +104,7 @@ class ControllerLivello : public Component {
   BloccoLivello bloccoProva;  // the test block the Cancella operation removes
 
   // ---- run state ----
-  Controller* controller = nullptr;  // the game controller, when one exists
+  IControllerGioco* controller = nullptr;  // the game controller, when one exists
   bool controllerPresente = false;
   bool isPartito = false;   // the climber's first command has run
   bool vinto = false;
@@ -151,31 +154,48 @@ class ControllerLivello : public Component {
   int cambiAmbientazione = 0;  // Arcade: environment changes so far (for the run report)
 
   // ---- queries ----
-  bool IsStory() const { return modalita == Modalita::Story; }
-  bool IsArcade() const { return modalita == Modalita::Arcade; }
-  bool IsRace() const { return modalita == Modalita::Race; }
-  bool IsControllerPresente() const { return controllerPresente; }
-  Skin PrendiSkin(TipoMano tipoMano) const;
+  bool IsStory() const override { return modalita == Modalita::Story; }
+  bool IsArcade() const override { return modalita == Modalita::Arcade; }
+  bool IsRace() const override { return modalita == Modalita::Race; }
+  bool IsControllerPresente() const override { return controllerPresente; }
+  Skin PrendiSkin(TipoMano tipoMano) const override;
   // The level in play: the game controller's, else the builder's own.
   const Livello* LivelloCorrente() const;
   // The height of the climber's hands' midpoint (world units), 0 before they exist.
   float AltezzaBaricentro() const;
 
   // ---- called by the climber ----
-  void Partito();
-  void EseguiEventiPiolo();
-  void FermaOstacoli(float time = 0);
-  void Muori(TipoMorte tipo);
-  void Vinto();
-  void TutorialCompleto(bool cancellato = false);
+  void Partito() override;
+  void EseguiEventiPiolo() override;
+  void FermaOstacoli(float time = 0) override;
+  void Muori(TipoMorte tipo) override;
+  void Vinto() override;
+  void TutorialCompleto(bool cancellato = false) override;
 
   // ---- called by others ----
   void Rinasci();
-  void OggettiTunnelImpostati();
+  void OggettiTunnelImpostati() override;
   void AppariTutorial(const DatiTutorial* dati);
   void CambiaDescrizioneBloccoAmbientazioneArcade(bool prendiSuccessiva = true);
   void CambiaAmbientazioneSuccessivaArcade();
   void CooldownFinito() { isCooldownFinito = true; }  // the countdown overlay is done
+
+  // ---- what the ladder and the HUD read (ControllerLivelloViste.cpp) ----
+  IControllerGioco* ControllerGioco() const override { return controllerPresente ? controller : nullptr; }
+  Giocatore* PrendiGiocatore() const override;
+  EditorLivelli* PrendiEditorLivelli() const override;
+  Interfaccia* PrendiInterfaccia() const override;
+  bool IsPartito() const override { return isPartito; }
+  bool IsOstacoliFermi() const override { return ostacoliFermi; }
+  const VariabiliLivello& PrendiVariabili() const override { return variabili; }
+  int LunghezzaBlocchiArcade() const override { return lunghezzaBlocchiArcade; }
+  void SetAmbientazione(Ambientazione a) override { ambientazione = a; }
+  bool IsTutorialAttivo() const override { return isTutorialAttivo; }
+  bool IsTutorialSkippabile() const override { return isTutorialSkippabile; }
+  const std::vector<TipoComandoInput>& ComandoNecessarioTutorial() const override { return comandoNecessarioTutorial; }
+  void ApriGliOcchi(float modificatore) override;
+  bool IsInGioco() const override;
+  bool IsRageMode() const override;
 
   // ---- Arcade ----
   // The environment after `a` in the cycle 0 … 9 (wrapping), skipping every

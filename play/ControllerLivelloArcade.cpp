@@ -9,14 +9,13 @@
 // cycle 0 … 9, skipping the excluded ones. The first death ends the run:
 // time back to 1, the distance against the record, the share screen; the one
 // continue restores the time scale.
+#include "core/IControllerGioco.h"
 #include "engine/Log.h"
 #include "engine/Time.h"
 #include "ladder/EditorLivelli.h"
 #include "ladder/Giocatore.h"
-#include "meta/DailyRewardManager.h"
 #include "play/ControllerLivello.h"
 #include "presentation/AssetAmbientazione.h"
-#include "shell/Controller.h"
 
 #include <algorithm>
 
@@ -127,7 +126,7 @@ void ControllerLivello::FineArcade() {
   oldTimeScale = Time::TimeScale();
   Time::SetTimeScale(1.0f);
   if (controllerPresente) {
-    SalvataggioVerticora& salvataggio = controller->salvataggio;
+    SalvataggioVerticora& salvataggio = controller->Salvataggio();
     const RisultatoArcade risultato = controller->NuovoPunteggioArcade(metriPercorsi);
     RegistraTempoDiGioco(Modalita::Arcade);
     if (risultato == RisultatoArcade::NewRecord) {
@@ -137,8 +136,7 @@ void ControllerLivello::FineArcade() {
     }
     risultatiArcade = RisultatiArcade(salvataggio.recordArcade, metriPercorsi, risultato);
     RiportaAchievement(EventoAchievement::ArcadeMorto, metriPercorsi);
-    if (DailyRewardManager* daily = controller->dailyRewardManager)
-      daily->ControllaDailyReward(EventoDailyReward::PartitaArcadeCompletata, metriPercorsi);
+    controller->eventiAchievement.dailyReward.Invoke(EventoDailyReward::PartitaArcadeCompletata, metriPercorsi);
   } else {
     // A scene played on its own has no record to compare with or save.
     risultatiArcade = RisultatiArcade(0, metriPercorsi, RisultatoArcade::Normal);

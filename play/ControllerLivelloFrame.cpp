@@ -1,6 +1,5 @@
 // The level controller's frame step (clock, metres, events, bomb, scenery)
 // and its table of operations callable by name from level events.
-#include "bosses/OrologioDaPolso.h"
 #include "engine/GameObject.h"
 #include "engine/Log.h"
 #include "engine/Time.h"
@@ -8,6 +7,7 @@
 #include "ladder/Giocatore.h"
 #include "ladder/Mano.h"
 #include "play/ControllerLivello.h"
+#include "presentation/IOrologioDaPolso.h"
 #include "presentation/ManoGrafica.h"
 
 #include <array>
@@ -122,7 +122,7 @@ void ControllerLivello::Update() {
     // Written when the whole second changes: no text is built on the other frames.
     if (isPartito && !vinto && maniPronte && secondi != secondiCronometro_) {
       secondiCronometro_ = secondi;
-      if (OrologioDaPolso* orologio = g->manoSinistra->manoGrafica ? g->manoSinistra->manoGrafica->orologio : nullptr)
+      if (IOrologioDaPolso* orologio = g->manoSinistra->manoGrafica ? g->manoSinistra->manoGrafica->orologio : nullptr)
         orologio->SetScritta(std::to_string(secondi));
     }
   } else if (IsArcade()) {
@@ -154,7 +154,7 @@ void ControllerLivello::MostraBomba(int secondi) {
   Giocatore* g = giocatore.Get();
   if (!g) return;
   for (Mano* mano : {g->manoDestra, g->manoSinistra}) {
-    OrologioDaPolso* orologio = mano && mano->manoGrafica ? mano->manoGrafica->orologio : nullptr;
+    IOrologioDaPolso* orologio = mano && mano->manoGrafica ? mano->manoGrafica->orologio : nullptr;
     if (!orologio) continue;
     orologio->SetScritta(std::to_string(secondi));
     if (secondi <= 10) orologio->SetVelocitaEsplosivi(secondi <= 3 ? 4.0f : secondi <= 6 ? 3.0f : 2.0f);

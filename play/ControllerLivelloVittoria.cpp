@@ -4,18 +4,17 @@
 // diamond. A race is timed in hundredths of a second from the first command
 // to the winning grip; a time becomes the weekday's record only when it is
 // strictly lower than the record (or no record exists yet).
-#include "bosses/OrologioDaPolso.h"
+#include "core/GiornoDellaSettimana.h"
+#include "core/IControllerGioco.h"
 #include "engine/Analytics.h"
 #include "engine/Log.h"
 #include "ladder/Giocatore.h"
 #include "ladder/Livello.h"
 #include "ladder/Mano.h"
-#include "meta/DailyRewardManager.h"
 #include "play/ControllerLivello.h"
 #include "play/ExtensionMethod.h"
-#include "play/GiornoDellaSettimana.h"
+#include "presentation/IOrologioDaPolso.h"
 #include "presentation/ManoGrafica.h"
-#include "shell/Controller.h"
 
 #include <cmath>
 
@@ -23,8 +22,8 @@ namespace vc {
 
 namespace {
 
-ProgressoLivello* Progresso(Controller* controller, int numeroLivello) {
-  auto& lista = controller->salvataggio.listaProgressoLivelli;
+ProgressoLivello* Progresso(IControllerGioco* controller, int numeroLivello) {
+  auto& lista = controller->Salvataggio().listaProgressoLivelli;
   if (numeroLivello < 0 || numeroLivello >= static_cast<int>(lista.size())) return nullptr;
   return &lista[static_cast<size_t>(numeroLivello)];
 }
@@ -50,7 +49,7 @@ void ControllerLivello::VintoStory() {
   if (!controllerPresente) return;  // nothing is saved or reported without the game controller
 
   RegistraTempoDiGioco(Modalita::Story);
-  SalvataggioVerticora& salvataggio = controller->salvataggio;
+  SalvataggioVerticora& salvataggio = controller->Salvataggio();
   risultatiStory.stelleCheAvevaPrimaDiFinireIlLivello = salvataggio.ContaStelle(true);
   ProgressoLivello* progresso = Progresso(controller, numeroLivello);
   const int stellePrima = progresso ? progresso->stelline : 0;
@@ -64,8 +63,7 @@ void ControllerLivello::VintoStory() {
   // Every level has stars: the story is complete with at least that many on each.
   const int completata = salvataggio.ControllaStoriaCompletata();
   if (completata >= 1 && completata <= 4) RiportaAchievement(EventoAchievement::StoriaCompletata, completata);
-  if (DailyRewardManager* daily = controller->dailyRewardManager)
-    daily->ControllaDailyReward(EventoDailyReward::LivelloStoriaCompletato, numeroLivello);
+  controller->eventiAchievement.dailyReward.Invoke(EventoDailyReward::LivelloStoriaCompletato, numeroLivello);
   if (stellePrima == 0) {
     Analytics::CustomEvent("LivelloCompletato", {{"Livello", numeroLivelloParteDaUno},
                                                   {"Stelline", stelle},
@@ -81,13 +79,13 @@ void ControllerLivello::VintoRace() {
   const GiornoDellaSettimana oggi = Oggi();
   risultatiRace.giorno = static_cast<int>(oggi);
   const size_t giorno = static_cast<size_t>(risultatiRace.giorno);
-  risultatiRace.recordAttuale = controllerPresente ? controller->salvataggio.recordRace[giorno] : 0;
+  risultatiRace.recordAttuale = controllerPresente ? controller->Salvataggio().recordRace[giorno] : 0;
   risultatiRace.tempoOttenuto = static_cast<int>(std::trunc(timerTempo * 100.0f));
   StartRoutine(EntraCanvasShare(ExtensionMethod::ConvertiInStringaRecordCorsa(risultatiRace.tempoOttenuto)));
   risultatiRace.isRecord = RisultatiRace::IsNuovoRecord(risultatiRace.tempoOttenuto, risultatiRace.recordAttuale);
   if (!controllerPresente) return;  // nothing is saved or reported without the game controller
 
-  SalvataggioVerticora& salvataggio = controller->salvataggio;
+  SalvataggioVerticora& salvataggio = controller->Salvataggio();
   if (risultatiRace.isRecord) {
     salvataggio.recordRace[giorno] = risultatiRace.tempoOttenuto;
     controller->Salva(true);
@@ -97,8 +95,7 @@ void ControllerLivello::VintoRace() {
   bool tutte = true;
   for (int32_t record : salvataggio.recordRace) tutte = tutte && record != 0;
   if (tutte) RiportaAchievement(EventoAchievement::GareCompletateTutte, 1);
-  if (DailyRewardManager* daily = controller->dailyRewardManager)
-    daily->CompletaDailyReward(EventoDailyReward::CorsaCompletata);
+  controller->eventiAchievement.dailyRewardCompleto.Invoke(EventoDailyReward::CorsaCompletata);
 }
 
 }  // namespace vc

@@ -1,8 +1,8 @@
 // RisultatiArcade: the outcome of an Arcade run, read by the post-arcade screen.
 #pragma once
 
+#include "core/RisultatoArcade.h"
 #include "engine/Json.h"
-#include "shell/RisultatoArcade.h"
 
 namespace vc {
 

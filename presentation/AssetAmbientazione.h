@@ -11,10 +11,10 @@
 // file name's, a negative share becomes 0.
 #pragma once
 
+#include "core/Ambientazione.h"
+#include "core/DescrizioneBlocco.h"
 #include "engine/Json.h"
 #include "engine/Math.h"
-#include "ladder/DescrizioneBlocco.h"
-#include "presentation/Ambientazione.h"
 #include "services/TracciaMusicale.h"
 
 #include <memory>

@@ -6,9 +6,8 @@
 #include "framework/OrvelTween.h"
 #include "framework/Shaker.h"
 #include "framework/Transizione.h"
-#include "ladder/Giocatore.h"
-#include "ladder/Mano.h"
 #include "presentation/Effetti.h"
+#include "presentation/IGiocatoreCamera.h"
 #include "render/Camera.h"
 
 #include <algorithm>
@@ -31,18 +30,17 @@ void ControllerCamera::Awake() {
   if (pernoTelecamera) rotazioneIniziale = pernoTelecamera->Rotation();
 }
 
-bool ControllerCamera::HasMani() const { return giocatore && giocatore->manoSinistra && giocatore->manoDestra; }
+bool ControllerCamera::HasMani() const { return giocatore && giocatore->HasMani(); }
 
 Vector3 ControllerCamera::CentroMani() const {
   if (!HasMani()) return GetTransform()->Position() + offsetIniziale;
-  return (giocatore->manoSinistra->GetTransform()->Position() + giocatore->manoDestra->GetTransform()->Position()) *
-         0.5f;
+  return (giocatore->PosizioneManoSinistra() + giocatore->PosizioneManoDestra()) * 0.5f;
 }
 
 float ControllerCamera::InclinazioneMani() const {
   if (!HasMani()) return 0.0f;
   const float differenza =
-      giocatore->manoDestra->GetTransform()->Position().y - giocatore->manoSinistra->GetTransform()->Position().y;
+      giocatore->PosizioneManoDestra().y - giocatore->PosizioneManoSinistra().y;
   return std::clamp(differenza / 10.0f, -1.0f, 1.0f);
 }
 
@@ -76,7 +74,7 @@ void ControllerCamera::Segui(float dt) {
   else
     t->SetPosition(bersaglio);
 
-  const int combo = giocatore ? giocatore->combo : 0;
+  const int combo = giocatore ? giocatore->Combo() : 0;
   if (!iniettaVelocita) velocitaNormalizzata = Mathf::Clamp01(static_cast<float>(combo) * 0.05f);
 
   if (telecamera) {
@@ -87,12 +85,11 @@ void ControllerCamera::Segui(float dt) {
     occhio->SetLocalPosition(LerpVector(occhio->LocalPosition(), dolly, dt * velocitaLerpDolly));
   }
 
-  if (pernoTelecamera && giocatore && giocatore->stato != StatoGiocatore::Morendo) {
+  if (pernoTelecamera && giocatore && !giocatore->IsMorendo()) {
     const Quaternion normale = RotazioneDi(rotazioneVelocitaNormale, rotazioneIniziale);
     const float passo = dt * velocitaLerpRotazione;
-    if (giocatore->stato == StatoGiocatore::Saltando) {
-      const float frazione =
-          giocatore->velocitaMassima != 0.0f ? Mathf::Clamp01(giocatore->velocita / giocatore->velocitaMassima) : 0.0f;
+    if (giocatore->IsSaltando()) {
+      const float frazione = giocatore->FrazioneVelocita();
       const Quaternion salto = Slerp(normale, RotazioneDi(rotazioneSalto, normale), frazione);
       pernoTelecamera->SetRotation(Slerp(pernoTelecamera->Rotation(), salto, passo));
     }

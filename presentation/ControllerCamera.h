@@ -28,7 +28,7 @@
 namespace vc {
 
 class Camera;
-class Giocatore;
+class IGiocatoreCamera;
 class ParticleSystem;
 class Shaker;
 class Transizione;
@@ -62,7 +62,7 @@ class ControllerCamera : public Component {
   float inclinazioneMassima = 6.0f;  // degrees at a full rung of height difference
 
   // ---- references (editor-set) ----
-  Giocatore* giocatore = nullptr;
+  IGiocatoreCamera* giocatore = nullptr;
   Camera* telecamera = nullptr;
   Transform* roll = nullptr;
   Transform* pernoTelecamera = nullptr;

@@ -3,9 +3,9 @@
 // "DatiSkin/DatiSkin_" + number + "_" + name (Risorse loads them).
 #pragma once
 
+#include "core/Rarita.h"
+#include "core/Skin.h"
 #include "engine/Json.h"
-#include "presentation/Rarita.h"
-#include "presentation/Skin.h"
 #include "services/StringaTradotta.h"
 
 namespace vc {

@@ -1,5 +1,6 @@
 #include "presentation/Interfaccia.h"
 
+#include "core/IControllerGioco.h"
 #include "engine/GameObject.h"
 #include "engine/Log.h"
 #include "engine/SceneManager.h"
@@ -9,12 +10,10 @@
 #include "framework/Shaker.h"
 #include "framework/Transizione.h"
 #include "framework/TransizioneExtensionMethod.h"
-#include "ladder/Giocatore.h"
-#include "play/ControllerLivello.h"
 #include "presentation/Effetti.h"
+#include "presentation/ILivelloHud.h"
 #include "render/ui/Text.h"
 #include "services/MusicManager.h"
-#include "shell/Controller.h"
 
 #include <string>
 
@@ -51,14 +50,11 @@ void Interfaccia::Inizializza(bool scenaResettata) {
 }
 
 bool Interfaccia::IsInGioco() const {
-  if (!controllerLivello) return true;
-  const Giocatore* g = controllerLivello->giocatore.Get();
-  return !controllerLivello->vinto && !(g && g->isMorto);
+  return !controllerLivello || controllerLivello->IsInGioco();
 }
 
 bool Interfaccia::IsRageMode() const {
-  const Giocatore* g = controllerLivello ? controllerLivello->giocatore.Get() : nullptr;
-  return g && g->isRageMode;
+  return controllerLivello && controllerLivello->IsRageMode();
 }
 
 void Interfaccia::Update() {
@@ -176,7 +172,7 @@ Routine Interfaccia::RoutineMorte() {
     co_return;
   }
   // Story and race: the level starts again from its beginning in a fresh scene.
-  if (Controller::IsCreato()) Controller::Instance()->isResetting = true;
+  if (IControllerGioco* controller = IControllerGioco::Attivo()) controller->SetResetting(true);
   SceneManager::Load(SceneManager::ActiveSceneName());
 }
 

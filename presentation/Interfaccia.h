@@ -17,14 +17,14 @@
 // overlay, which holds whatever stands in for the result screens.
 #pragma once
 
+#include "core/TipoMenu.h"
 #include "engine/Component.h"
 #include "engine/EventList.h"
 #include "engine/Routine.h"
-#include "shell/TipoMenu.h"
 
 namespace vc {
 
-class ControllerLivello;
+class ILivelloHud;
 class GameObject;
 class ParticleSystem;
 class Shaker;
@@ -39,7 +39,7 @@ class Interfaccia : public Component {
   float emissioneMassimaParticelleRageMode = 50.0f;  // particles per second at a full combo bar
   GameObject* bloccoGioco = nullptr;                 // the play overlay
   GameObject* bloccoPostGioco = nullptr;             // the post-game overlay
-  ControllerLivello* controllerLivello = nullptr;
+  ILivelloHud* controllerLivello = nullptr;
   Transizione* gruppoCombo = nullptr;
   Shaker* shakerCombo = nullptr;  // shakes the combo group; its constant intensity follows the combo
   Text* scrittaCombo = nullptr;

@@ -1,14 +1,14 @@
 #include "presentation/ManoGrafica.h"
 
+#include "core/Costanti.h"
 #include "engine/GameObject.h"
 #include "engine/Log.h"
 #include "engine/Template.h"
 #include "engine/Transform.h"
 #include "framework/OrvelTween.h"
-#include "ladder/Costanti.h"
-#include "ladder/Mano.h"
 #include "presentation/DatiSkin.h"
 #include "presentation/Effetti.h"
+#include "presentation/IPresaMano.h"
 #include "presentation/Risorse.h"
 #include "presentation/SkinMano.h"
 #include "render/Animator.h"
@@ -117,8 +117,8 @@ void ManoGrafica::AggiornaPosa(Animator& animatore, float dt) {
 
 bool ManoGrafica::IsATerra() const {
   // The climber's hand that starts on the ground (slot 0 has no rung).
-  const Mano* mano = GetGameObject()->GetComponent<Mano>();
-  return mano && !mano->pioloCorrente && GetTransform()->Position().y < Costanti::distanzaPioliY * 0.5f;
+  const IPresaMano* mano = GetGameObject()->GetComponent<IPresaMano>();
+  return mano && !mano->HasPioloCorrente() && GetTransform()->Position().y < Costanti::distanzaPioliY * 0.5f;
 }
 
 void ManoGrafica::ApplicaPosa() {

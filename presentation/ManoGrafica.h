@@ -17,13 +17,13 @@
 // procedural poses of PoseMano, written onto the copy's bones every frame.
 #pragma once
 
-#include "bosses/OrologioDaPolso.h"
+#include "core/Skin.h"
+#include "core/TipoMano.h"
 #include "engine/Component.h"
 #include "engine/Object.h"
 #include "engine/Routine.h"
-#include "ladder/TipoMano.h"
+#include "presentation/IOrologioDaPolso.h"
 #include "presentation/PoseMano.h"
-#include "presentation/Skin.h"
 
 #include <cstdint>
 #include <memory>
@@ -74,7 +74,7 @@ std::string_view NomeTrigger(TriggerAnimazione trigger);
 class ManoGrafica : public Component {
  public:
   Animator* animator = nullptr;
-  OrologioDaPolso* orologio = nullptr;  // the wrist watch
+  IOrologioDaPolso* orologio = nullptr;  // the wrist watch
   ParticleSystem* particelleRage = nullptr;
   ParticleSystem* particelleRageEsplosione = nullptr;
   std::shared_ptr<Material> materialeBruciato;

@@ -1,11 +1,11 @@
 #include "presentation/OggettoVolante.h"
 
+#include "core/Costanti.h"
 #include "engine/GameObject.h"
 #include "engine/Template.h"
 #include "engine/Time.h"
 #include "engine/Transform.h"
 #include "framework/TransizioneExtensionMethod.h"
-#include "ladder/Costanti.h"
 #include "presentation/AssetAmbientazione.h"
 
 #include <cstdint>

@@ -11,9 +11,9 @@
 // game's seeded random source (the ladder generator's) is not disturbed.
 #pragma once
 
+#include "core/Ambientazione.h"
 #include "engine/Component.h"
 #include "engine/Object.h"
-#include "presentation/Ambientazione.h"
 
 #include <memory>
 #include <vector>

@@ -1,11 +1,10 @@
 #include "presentation/Risorse.h"
 
 #include "engine/Log.h"
-#include "presentation/NumeroNelNome.h"
 #include "engine/Resources.h"
-#include "ladder/Livello.h"
 #include "presentation/AssetAmbientazione.h"
 #include "presentation/DatiSkin.h"
+#include "presentation/NumeroNelNome.h"
 
 #include <algorithm>
 #include <cmath>
@@ -87,25 +86,6 @@ std::shared_ptr<AssetAmbientazione> Risorse::PrendiAssetAmbientazione(Ambientazi
 
 std::vector<std::shared_ptr<AssetAmbientazione>> Risorse::PrendiTuttiAssetAmbientazione() {
   return CaricaTuttiAssetAmbientazioneDaRisorse();
-}
-
-std::shared_ptr<Livello> Risorse::PrendiLivello(int numero) {
-  return CaricaLivelloDaRisorse("Livelli/Livello_" + std::to_string(numero));
-}
-
-std::vector<std::shared_ptr<Livello>> Risorse::PrendiTuttiLivelli(bool usaOrdineCorretto) {
-  std::vector<std::shared_ptr<Livello>> livelli;
-  if (usaOrdineCorretto) {
-    for (int n = 1; Resources::Exists("Livelli/Livello_" + std::to_string(n)); ++n) {
-      auto l = PrendiLivello(n);
-      if (!l) break;
-      livelli.push_back(std::move(l));
-    }
-    return livelli;
-  }
-  for (const std::string& percorso : Resources::List("Livelli"))
-    if (auto l = CaricaLivelloDaRisorse(percorso)) livelli.push_back(std::move(l));
-  return livelli;
 }
 
 }  // namespace vc

@@ -10,8 +10,8 @@
 // file. A missing or unreadable file is logged by Resources and gives none.
 #pragma once
 
-#include "presentation/Ambientazione.h"
-#include "presentation/Skin.h"
+#include "core/Ambientazione.h"
+#include "core/Skin.h"
 
 #include <memory>
 #include <string>
@@ -39,6 +39,8 @@ class Risorse {
   // Every environment asset of the folder, in loading order.
   static std::vector<std::shared_ptr<AssetAmbientazione>> PrendiTuttiAssetAmbientazione();
 
+  // The two level look-ups are defined with the ladder (ladder/RisorseLivelli.cpp),
+  // which owns the level record; callers link the ladder library.
   // "Livelli/Livello_" + number (from 1); none if missing.
   static std::shared_ptr<Livello> PrendiLivello(int numero);
   // Levels 1, 2, 3, … up to the first missing number; otherwise every level

@@ -4,8 +4,8 @@
 // of the rigged base hand and destroys this renderer's object.
 #pragma once
 
+#include "core/Skin.h"
 #include "engine/Component.h"
-#include "presentation/Skin.h"
 
 namespace vc {
 

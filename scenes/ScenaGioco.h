@@ -7,7 +7,7 @@
 // level controller when the scene starts.
 #pragma once
 
-#include "play/Modalita.h"
+#include "core/Modalita.h"
 
 #include <memory>
 

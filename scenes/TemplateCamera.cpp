@@ -3,6 +3,7 @@
 #include "engine/GameObject.h"
 #include "framework/CurvaAnimazione.h"
 #include "framework/Shaker.h"
+#include "ladder/Giocatore.h"
 #include "presentation/ControllerCamera.h"
 #include "render/Camera.h"
 #include "render/ParticleSystem.h"

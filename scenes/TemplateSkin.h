@@ -16,7 +16,7 @@
 // most of their detail.
 #pragma once
 
-#include "presentation/Skin.h"
+#include "core/Skin.h"
 #include "scenes/skin/DisegniSkin.h"
 
 namespace vc {

@@ -3,8 +3,8 @@
 // sharing work fills them in.
 #pragma once
 
+#include "core/Modalita.h"
 #include "engine/Component.h"
-#include "play/Modalita.h"
 
 #include <string>
 

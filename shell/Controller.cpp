@@ -4,6 +4,8 @@
 #include "engine/Log.h"
 #include "engine/RunReport.h"
 #include "ladder/Livello.h"
+#include "meta/AchievementManager.h"
+#include "meta/DailyRewardManager.h"
 #include "services/MusicManager.h"
 #include "services/VibrationManager.h"
 #include "shell/OpzioniManager.h"
@@ -13,6 +15,24 @@
 #include <ctime>
 
 namespace vc {
+
+namespace {
+IControllerGioco* ControllerAttivo() { return Controller::IsCreato() ? Controller::Instance() : nullptr; }
+}  // namespace
+
+Controller::Controller() {
+  IControllerGioco::ImpostaFornitore(&ControllerAttivo);
+  // The managers are looked up when an event arrives: they may be set after the controller wakes.
+  eventiAchievement.achievement.AddPersistent([this](EventoAchievement evento, int valore) {
+    if (achievementManager) achievementManager->ControllaAchievement(evento, valore);
+  });
+  eventiAchievement.dailyReward.AddPersistent([this](EventoDailyReward evento, int valore) {
+    if (dailyRewardManager) dailyRewardManager->ControllaDailyReward(evento, valore);
+  });
+  eventiAchievement.dailyRewardCompleto.AddPersistent([this](EventoDailyReward evento) {
+    if (dailyRewardManager) dailyRewardManager->CompletaDailyReward(evento);
+  });
+}
 
 // Filled by the game controller work.
 void Controller::CambiaScena(TipoMenu) {}
@@ -29,7 +49,6 @@ RisultatoArcade Controller::NuovoPunteggioArcade(int metriPercorsi) const {
 
 void Controller::Awake() {
   if (Instance() != this) return;  // a second controller leaves at once
-  ImpostaAttivo(this);
   Ref<Controller> self(this);
   RunReport::SetContributor("save", [self](Json& sezione) {
     if (Controller* c = self.Get()) c->CompilaRapporto(sezione);
@@ -55,7 +74,6 @@ void Controller::CompilaRapporto(Json& s) const {
 
 // The last saves land before the controller (and the app) goes.
 void Controller::OnDestroy() {
-  if (Attivo() == this) ImpostaAttivo(nullptr);
   RunReport::RemoveContributor("save");
   DurableWriter::Flush();
 }

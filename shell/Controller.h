@@ -8,17 +8,18 @@
 // asked, copies the same text to the cloud. A cloud whose content is not known
 // (its read timed out or failed) is never written over: the copy first reads
 // it and keeps its progress. A save asked for while a copy runs is sent when
-// that copy ends. The menus and the scene changes are the next work.
+// that copy ends. The menus and the scene changes are the next work. The
+// floors below the shell reach it as IControllerGioco.
 #pragma once
 
 #include "core/IControllerGioco.h"
+#include "core/Modalita.h"
+#include "core/RisultatoArcade.h"
 #include "core/SalvataggioVerticora.h"
+#include "core/TipoMenu.h"
 #include "engine/Routine.h"
 #include "framework/Singleton.h"
-#include "play/Modalita.h"
-#include "shell/RisultatoArcade.h"
 #include "shell/SaveManager.h"
-#include "shell/TipoMenu.h"
 
 #include <memory>
 #include <optional>
@@ -33,6 +34,10 @@ class Livello;
 
 class Controller : public SingletonIstanziabile<Controller>, public IControllerGioco {
  public:
+  // Makes the instance slot the one IControllerGioco::Attivo reads, and sends
+  // the play events to the managers below.
+  Controller();
+
   // Configuration.
   std::string nomeSalvataggio = "saveData";       // the save store's key
   std::string nomeSalvataggioCloud = "saveData";  // the cloud saved game's name
@@ -66,7 +71,10 @@ class Controller : public SingletonIstanziabile<Controller>, public IControllerG
   Routine CaricaDalCloud();
 
   SalvataggioVerticora& Salvataggio() override { return salvataggio; }
-  Modalita GetModalita() const override { return modalita; }
+  Modalita PrendiModalita() const override { return modalita; }
+  std::shared_ptr<Livello> PrendiLivelloDaCaricare() const override { return livelloDaCaricare; }
+  bool IsResetting() const override { return isResetting; }
+  void SetResetting(bool resetting) override { isResetting = resetting; }
   void Salva(bool salvaAncheInCloud = true) override;
   void Carica(std::optional<SalvataggioVerticora> record);
   void SalvaInCloud(const std::string& testo);
@@ -83,15 +91,15 @@ class Controller : public SingletonIstanziabile<Controller>, public IControllerG
   // A story level's new best stars, then a save (the caller only asks with more stars).
   void SalvaProgressoLivello(const Livello* livello, int stelle) override;
   // Back to a menu screen: filled by the game controller work.
-  void CambiaScena(TipoMenu menu);
+  void CambiaScena(TipoMenu menu) override;
   // Loads a level by name and plays it: filled by the game controller work.
-  void CaricaLivello(const std::string& nomeLivello, Modalita modalitaGioco);
+  void CaricaLivello(const std::string& nomeLivello, Modalita modalitaGioco) override;
 
   // NewRecord when the distance (metres) beats the stored recordArcade; the caller stores it.
-  RisultatoArcade NuovoPunteggioArcade(int metriPercorsi) const;
-  void SubmitRecordArcadeOnline();              // leaderboard: filled by the game services work
-  void SubmitRecordStoryOnline();               // leaderboard: filled by the game services work
-  void SubmitRecordRaceOnline(int giorno);      // leaderboard: filled by the game services work
+  RisultatoArcade NuovoPunteggioArcade(int metriPercorsi) const override;
+  void SubmitRecordArcadeOnline() override;            // leaderboard: filled by the game services work
+  void SubmitRecordStoryOnline() override;             // leaderboard: filled by the game services work
+  void SubmitRecordRaceOnline(int giorno) override;    // leaderboard: filled by the game services work
 
   // The local clock's ticks (100 ns since 0001-01-01, local time).
   static int64_t TickOrologioLocale();

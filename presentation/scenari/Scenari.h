@@ -2,8 +2,8 @@
 // and the small helpers every environment file uses.
 #pragma once
 
+#include "core/Ambientazione.h"
 #include "engine/Math.h"
-#include "presentation/Ambientazione.h"
 #include "framework/Asse.h"
 #include "presentation/Composizione.h"
 

@@ -6,7 +6,7 @@
 // next is drawn on it. Rarer skins carry more detail and a stronger sheen.
 #pragma once
 
-#include "presentation/Skin.h"
+#include "core/Skin.h"
 
 #include <memory>
 #include <vector>

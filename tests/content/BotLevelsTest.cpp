@@ -9,11 +9,11 @@
 // card, every move and every rung kind: levels 1 (tap card), 2 (glowing-hot
 // rungs), 3 (swap card), 13 (hang card), 21 (teleports), 23 (rockets), the
 // last level (nearly every kind) and Sunday's race.
+#include "core/GiornoDellaSettimana.h"
 #include "engine/Engine.h"
 #include "engine/Log.h"
 #include "engine/Resources.h"
 #include "ladder/Livello.h"
-#include "play/GiornoDellaSettimana.h"
 #include "tools/content/PartitaBot.h"
 
 #include <gtest/gtest.h>

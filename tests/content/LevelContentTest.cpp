@@ -3,12 +3,12 @@
 // level names a real environment, track and operations, and the story
 // teaches one thing at a time — the three gesture cards where their gesture
 // is first needed, one new rung kind per level at most, every kind by the end.
+#include "core/GiornoDellaSettimana.h"
 #include "engine/Engine.h"
 #include "engine/Log.h"
 #include "engine/Resources.h"
 #include "ladder/Livello.h"
 #include "play/ControllerLivello.h"
-#include "play/GiornoDellaSettimana.h"
 
 #include <gtest/gtest.h>
 

@@ -3,10 +3,10 @@
 // fresh scene that fades in from black (also for a game controller, whose
 // reset mark the new scene consumes); in Arcade the scene stays and the
 // arcade result screen is asked for over the post-game overlay.
+#include "core/TipoMenu.h"
 #include "engine/SceneManager.h"
 #include "framework/Transizione.h"
 #include "presentation/Interfaccia.h"
-#include "shell/TipoMenu.h"
 #include "tests/integration/ModesFixture.h"
 
 #include <string>

@@ -2,7 +2,7 @@
 // most three blocks standing, the description switch on the first frame, the
 // environment cycle with exclusions, the time scale by height, the end of the
 // run and the continue.
-#include "ladder/DescrizioneBlocco.h"
+#include "core/DescrizioneBlocco.h"
 #include "ladder/Piolo.h"
 #include "play/RisultatiArcade.h"
 #include "render/TextMesh.h"

@@ -1,8 +1,8 @@
 // Story and Race victories in the "Gioco" scene with a game controller: the
 // stars and the diamond of a first perfect result, the race clock from the
 // first command, the overlay, and the record rule.
+#include "core/GiornoDellaSettimana.h"
 #include "framework/Transizione.h"
-#include "play/GiornoDellaSettimana.h"
 #include "play/TimerCooldown.h"
 #include "render/ui/Image.h"
 #include "tests/integration/ModesFixture.h"

@@ -3,8 +3,8 @@
 // kinds to its easy one, and going round the cycle each environment's easy
 // mix brings in a kind the earlier ones did not have until every kind has
 // been met.
+#include "core/TipoPiolo.h"
 #include "engine/Log.h"
-#include "ladder/TipoPiolo.h"
 #include "play/ControllerLivello.h"
 #include "presentation/AssetAmbientazione.h"
 

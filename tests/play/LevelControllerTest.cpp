@@ -1,6 +1,6 @@
 // The level controller on its own: operations by name, events loading, skins
 // and the game controller's presence.
-#include "play/GiornoDellaSettimana.h"
+#include "core/GiornoDellaSettimana.h"
 #include "shell/Controller.h"
 #include "tests/ladder/LevelFixture.h"
 

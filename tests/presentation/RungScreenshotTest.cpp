@@ -4,18 +4,18 @@
 // band of an empty sky and of the plain rung drawn from the same camera:
 // a kind must stand out from both. The bands are saved side by side as
 // artifacts/presentation/rungs.png.
+#include "core/TipoPiolo.h"
 #include "engine/Engine.h"
 #include "engine/GameObject.h"
 #include "engine/Log.h"
 #include "engine/Template.h"
 #include "engine/Time.h"
 #include "engine/Transform.h"
-#include "ladder/Piolo.h"
-#include "ladder/TipoPiolo.h"
 #include "ladder/EditorLivelli.h"
+#include "ladder/Piolo.h"
 #include "presentation/AssetAmbientazione.h"
-#include "presentation/ScenariAmbientazioni.h"
 #include "presentation/MeshPioli.h"
+#include "presentation/ScenariAmbientazioni.h"
 #include "render/Camera.h"
 #include "render/Material.h"
 #include "render/MeshRenderer.h"

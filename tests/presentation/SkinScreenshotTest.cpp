@@ -5,12 +5,12 @@
 // artifacts/presentation/skins_in_gioco.png). In both sheets each skin's cell
 // must show a hand and must look unlike every other skin's cell at thumbnail
 // size.
+#include "core/Skin.h"
 #include "engine/Engine.h"
 #include "engine/GameObject.h"
 #include "engine/Log.h"
 #include "engine/Transform.h"
 #include "presentation/ManoGrafica.h"
-#include "presentation/Skin.h"
 #include "render/Camera.h"
 #include "render/Material.h"
 #include "render/RenderSettings.h"

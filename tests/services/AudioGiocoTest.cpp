@@ -2,6 +2,7 @@
 // synthesiser's loaders registered with the scenes, the level's music found
 // under "Musiche/" and faded in, the effect channels there, and the hands'
 // moves heard. The null backend counts what was played.
+#include "core/Modalita.h"
 #include "engine/Audio.h"
 #include "engine/Engine.h"
 #include "engine/GameObject.h"
@@ -9,7 +10,6 @@
 #include "engine/SceneManager.h"
 #include "engine/Time.h"
 #include "ladder/Giocatore.h"
-#include "play/Modalita.h"
 #include "scenes/ScenaGioco.h"
 #include "scenes/Scenes.h"
 #include "services/AudioManager.h"

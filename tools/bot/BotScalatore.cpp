@@ -1,10 +1,11 @@
 #include "tools/bot/BotScalatore.h"
 
+#include "core/Ambientazione.h"
 #include "engine/Collider.h"
 #include "engine/GameObject.h"
-#include "engine/Physics.h"
-#include "engine/Log.h"
 #include "engine/Input.h"
+#include "engine/Log.h"
+#include "engine/Physics.h"
 #include "engine/Time.h"
 #include "engine/Transform.h"
 #include "ladder/EditorLivelli.h"
@@ -13,7 +14,6 @@
 #include "ladder/Piolo.h"
 #include "play/CheckPointArcade.h"
 #include "play/ControllerLivello.h"
-#include "presentation/Ambientazione.h"
 #include "tools/bot/PrevisioneOstacoli.h"
 
 #include <algorithm>

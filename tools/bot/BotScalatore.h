@@ -20,10 +20,10 @@
 // so the bot reads the piece from the rung itself.
 #pragma once
 
+#include "core/TipoMano.h"
 #include "engine/Json.h"
 #include "engine/Math.h"
 #include "engine/Object.h"
-#include "ladder/TipoMano.h"
 #include "tools/bot/DitoVirtuale.h"
 #include "tools/bot/PianoScalata.h"
 

@@ -16,8 +16,8 @@
 // cycles, spikes) are not in the table: the bot waits for them when it acts.
 #pragma once
 
+#include "core/TipoMano.h"
 #include "ladder/DatiPiolo.h"
-#include "ladder/TipoMano.h"
 
 #include <vector>
 

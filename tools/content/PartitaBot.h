@@ -4,7 +4,7 @@
 // see each other.
 #pragma once
 
-#include "play/Modalita.h"
+#include "core/Modalita.h"
 #include "tools/bot/BotScalatore.h"
 
 #include <cstdint>

@@ -1,7 +1,7 @@
 #include "tools/editor/DiagnosticaLivello.h"
 
+#include "core/TipoPiolo.h"
 #include "ladder/GeneratoreLivelli.h"
-#include "ladder/TipoPiolo.h"
 
 #include <algorithm>
 #include <optional>

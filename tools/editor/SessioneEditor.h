@@ -11,9 +11,9 @@
 // and allowed moves of the level that was opened travel into the saved file.
 #pragma once
 
+#include "core/DescrizioneBlocco.h"
 #include "engine/Component.h"
 #include "engine/Object.h"
-#include "ladder/DescrizioneBlocco.h"
 #include "ladder/Livello.h"
 #include "tools/editor/DiagnosticaLivello.h"
 

@@ -1,8 +1,8 @@
 #include "tools/editor/VistaEditor.h"
 
+#include "core/Costanti.h"
 #include "engine/GameObject.h"
 #include "engine/Time.h"
-#include "ladder/Costanti.h"
 #include "render/Camera.h"
 #include "render/TextMesh.h"
 #include "render/ui/Image.h"

@@ -16,8 +16,8 @@
 // the author can try again with other blocks when a level fails its check.
 #pragma once
 
+#include "core/Modalita.h"
 #include "engine/Json.h"
-#include "play/Modalita.h"
 
 #include <optional>
 #include <string>

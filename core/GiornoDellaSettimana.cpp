@@ -1,4 +1,4 @@
-#include "play/GiornoDellaSettimana.h"
+#include "core/GiornoDellaSettimana.h"
 
 #include <array>
 #include <ctime>

@@ -1,4 +1,4 @@
-#include "ladder/DescrizioneBlocco.h"
+#include "core/DescrizioneBlocco.h"
 
 #include <cmath>
 #include <limits>

@@ -1,4 +1,4 @@
-#include "ladder/TipoPiolo.h"
+#include "core/TipoPiolo.h"
 
 #include <array>
 #include <string_view>

@@ -1,4 +1,4 @@
-#include "presentation/Ambientazione.h"
+#include "core/Ambientazione.h"
 
 #include <array>
 

@@ -1,4 +1,4 @@
-#include "presentation/Skin.h"
+#include "core/Skin.h"
 
 namespace vc {
 

@@ -5,8 +5,8 @@
 // (CalcolaNumeroPioli) whenever a share, the density or the length changes.
 #pragma once
 
+#include "core/TipoPiolo.h"
 #include "engine/Json.h"
-#include "ladder/TipoPiolo.h"
 
 #include <array>
 
