@@ -127,7 +127,10 @@ RisultatoCaricamento<Json> SaveManager::CaricaJson(const std::string& chiave, bo
     return r;
   }
   // Kept, never deleted: the player (or we) may still recover something from it.
+  // A name no earlier bad file holds: two in the same millisecond must not overwrite each other.
   r.fileMessoDaParte = percorso + ".illeggibile-" + std::to_string(OraUnixMs());
+  for (int n = 2; FileSystem::FileExists(r.fileMessoDaParte); ++n)
+    r.fileMessoDaParte = percorso + ".illeggibile-" + std::to_string(OraUnixMs()) + "-" + std::to_string(n);
   std::error_code ec;
   std::filesystem::rename(percorso, r.fileMessoDaParte, ec);
   if (ec) r.fileMessoDaParte.clear();

@@ -108,6 +108,13 @@ TEST_F(SaveManagerTest, UnreadableFileIsMovedAsideAndTheLastGoodCopyLoads) {
     EXPECT_FALSE(niente.valore);
     EXPECT_EQ(FileCheIniziano("k.dat.illeggibile-").size(), 2u);
   }
+  // Bad files set aside in the same millisecond each keep their own name.
+  SaveManager::CancellaTutto();
+  for (int i = 0; i < 5; ++i) {
+    Scrivi(File("k.dat"), "bad " + std::to_string(i));
+    SaveManager::Carica<int>("k", false, false);
+  }
+  EXPECT_EQ(FileCheIniziano("k.dat.illeggibile-").size(), 5u);
 }
 
 TEST_F(SaveManagerTest, OnlyTheLastGoodCopyLeftAfterACrashLoads) {
