@@ -1,6 +1,5 @@
 #include "scenes/ScenaGioco.h"
 
-#include "bosses/OrologioDaPolso.h"
 #include "engine/AudioSource.h"
 #include "engine/BoxCollider.h"
 #include "engine/GameObject.h"
@@ -20,6 +19,7 @@
 #include "render/Camera.h"
 #include "render/HandRig.h"
 #include "render/ParticleSystem.h"
+#include "scenes/ScenaGiocoBoss.h"
 #include "scenes/ScenaGiocoModalita.h"
 #include "scenes/ScenaGiocoAmbientazioni.h"
 #include "scenes/TemplateCamera.h"
@@ -228,6 +228,7 @@ ControllerLivello* ScenaGioco::Costruisci() {
   controller->giocatore.Reset(giocatore);
   ScenaGiocoAmbientazioni::Costruisci(editor, giocatore);
   ScenaGiocoModalita::Costruisci(controller);
+  ScenaGiocoBoss::Costruisci(controller, giocatore, camera);
   return controller;
 }
 

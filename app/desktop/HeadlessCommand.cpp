@@ -20,6 +20,7 @@
 #include "scenes/Scenes.h"
 #include "shell/Controller.h"
 #include "tools/bot/BotScalatore.h"
+#include "tools/content/PartitaBot.h"
 
 #include <algorithm>
 #include <cctype>
@@ -180,7 +181,7 @@ int Finish(HeadlessRun& run) {
   if (bot) {
     Json& section = report["bot"];
     bot->CompilaRapporto(section);
-    if (livello && o.mode != Modalita::Arcade) section["referenceTime"] = livello->GetTempoLivello();
+    if (livello && o.mode != Modalita::Arcade) section["referenceTime"] = TempoRiferimento(*livello);
     const BotScalatore::Rapporto& r = bot->GetRapporto();
     std::string line = (livello ? livello->nome : std::string("level")) + ": " + BotScalatore::NomeEsito(r.esito);
     char buf[160];
@@ -200,7 +201,7 @@ int Finish(HeadlessRun& run) {
       std::snprintf(buf, sizeof buf, " in %.2f s", r.tempo);
       line += buf;
       if (livello) {
-        std::snprintf(buf, sizeof buf, " (reference %.2f s)", livello->GetTempoLivello());
+        std::snprintf(buf, sizeof buf, " (reference %.2f s)", TempoRiferimento(*livello));
         line += buf;
       }
       if (r.stelle > 0) line += ", " + std::to_string(r.stelle) + (r.stelle == 1 ? " star" : " stars");
