@@ -6,6 +6,7 @@
 #include "core/GiornoDellaSettimana.h"
 #include "ladder/Livello.h"
 #include "scenes/ScenaGioco.h"
+#include "shell/Controller.h"
 
 #include <algorithm>
 #include <cstdio>
@@ -62,6 +63,13 @@ std::optional<int> TakeModeOption(Args& args) {
     ScenaGioco::SetLivello(l);
   }
   return std::nullopt;
+}
+
+void TakeNoSaveOption(Args& args) {
+  auto it = std::find(args.begin(), args.end(), "--no-save");
+  if (it == args.end()) return;
+  args.erase(it);
+  Controller::salvataggioDisattivato = true;
 }
 
 }  // namespace vc
