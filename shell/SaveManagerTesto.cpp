@@ -15,11 +15,14 @@ std::string SaveManager::ConvertiInStringa(const std::string& chiave, const Json
 }
 
 std::optional<Json> SaveManager::ConvertiInOggetto(std::string_view stringa, std::string* errore) {
-  Json pacchetto = Json::parse(stringa.begin(), stringa.end(), nullptr, false);
-  if (pacchetto.is_discarded()) {
-    if (errore) *errore = "non è JSON";
+  // The game's one JSON entry point: a save nested past its depth limit is refused, not a stack overflow.
+  std::string motivo;
+  std::optional<Json> letto = ParseJson(stringa, motivo);
+  if (!letto) {
+    if (errore) *errore = "non è JSON (" + motivo + ")";
     return std::nullopt;
   }
+  Json& pacchetto = *letto;
   if (!pacchetto.is_object() || !pacchetto.contains("valore")) {
     if (errore) *errore = "non è un pacchetto {\"chiave\",\"valore\"}";
     return std::nullopt;
