@@ -63,8 +63,8 @@ endfunction()
 
 # verticora_precompile(TARGET header...)
 # With VERTICORA_PCH, the standard and engine headers nearly every file includes (and the
-# extra ones given) are parsed once per target instead of once per file. Only the sanitizer
-# build uses it: the default build, without it, still catches a file that forgets an include.
+# extra ones given) are parsed once per target instead of once per file. The sanitizer and web
+# builds use it; the default build, without it, still catches a file that forgets an include.
 function(verticora_precompile target)
   if(VERTICORA_PCH)
     target_precompile_headers(${target} PRIVATE
