@@ -1,7 +1,13 @@
-// The sub-commands of the verticora executable. main() picks one from the
-// command line; each lives in its own source file. A command returns the
-// process exit status: 0 success, 2 bad usage or bad input.
+// The command line of the verticora executable. main() turns it into a
+// description of the run (engine/AppDescription.h) and hands that to the
+// backend the build chose, or runs a tool that ends at once. Each command and
+// option lives in its own source file; the desktop-only ones are in
+// app/desktop/, so the web page's download carries none of them. A command
+// gives an exit status when it ends the process itself (0 success, 2 bad usage
+// or bad input), or none when `app` now describes the run.
 #pragma once
+
+#include "engine/AppDescription.h"
 
 #include <optional>
 #include <string>
@@ -10,13 +16,32 @@
 namespace vc {
 
 using Args = std::vector<std::string>;  // the arguments after the program name
+using Describe = std::optional<int> (*)(const Args& args, AppDescription& app);
 
-int RunHeadless(const Args& args);       // --headless ...
+// A command of this build, chosen by a flag anywhere on the command line.
+struct ToolCommand {
+  const char* flag;
+  Describe describe;
+};
+// Desktop: --headless, --generate-block, --render-audio, --editor, --author-levels; the web: none.
+const std::vector<ToolCommand>& ToolCommands();
+// Options of the window only this build has (desktop: --bot); an exit status on bad usage.
+std::optional<int> TakeBuildWindowOptions(Args& args);
+// Scenes only this build has (desktop: the renderer's and the UI's demo scenes).
+void RegisterBuildScenes();
+
+// The game's scenes and this build's own.
+void RegisterAppScenes();
+
+// The window (desktop) or the page (web): --scene NAME, --size WxH, --render-scale S,
+// --screenshot FILE --frames N, --trace.
+std::optional<int> DescribeWindow(const Args& args, AppDescription& app);
+
+std::optional<int> DescribeHeadless(const Args& args, AppDescription& app);  // --headless ...
+std::optional<int> DescribeEditor(const Args& args, AppDescription& app);    // --editor [LEVEL] ... (a window)
 int RunGenerateBlock(const Args& args);  // --generate-block FILE [--start P] [--seed N]
 int RunRenderAudio(const Args& args);    // --render-audio NAME... [--out DIR] [--pictures]
-int RunEditor(const Args& args);         // --editor [LEVEL] [--save FILE] [--block FILE]... (a window)
 int RunAuthorLevels(const Args& args);   // --author-levels PLAN [--out DIR] [--only NAME,...] [--attempts N]
-int RunWindow(const Args& args);         // default: the game in a window (desktop) or the page (web)
 
 // Takes `--environment NAME|N` out of `args` and sets the play scene's level in that
 // environment; an exit status on a bad name.

@@ -1,10 +1,30 @@
 // verticora: the game in a window (default), or one of its tools:
 //   --headless …            the frame loop without window or GL (tests, bots, benchmarks)
 //   --generate-block FILE   one generated ladder block as JSON
+// main() describes the run and hands it to the backend the build chose (platform/Backend.h).
 #include "app/Commands.h"
+#include "platform/Backend.h"
 
 #include <cstdio>
 #include <string>
+
+namespace vc {
+namespace {
+
+std::optional<int> DescribeApp(Args& args, AppDescription& app) {
+  // The first flag on the line that names a command of this build chooses it.
+  for (const std::string& a : args)
+    for (const ToolCommand& tool : ToolCommands())
+      if (a == tool.flag) return tool.describe(args, app);
+  if (auto status = TakeModeOption(args)) return status;
+  if (auto status = TakeEnvironmentOption(args)) return status;
+  if (auto status = TakeWindowInputOption(args)) return status;
+  if (auto status = TakeBuildWindowOptions(args)) return status;
+  return DescribeWindow(args, app);
+}
+
+}  // namespace
+}  // namespace vc
 
 int main(int argc, char** argv) {
   vc::Args args(argv + 1, argv + argc);
@@ -28,21 +48,7 @@ int main(int argc, char** argv) {
       return 0;
     }
   }
-#ifndef __EMSCRIPTEN__
-  // The tools are desktop-only: the phone's page never asks for them, so they stay out of its download.
-  for (const std::string& a : args) {
-    if (a == "--headless") return vc::RunHeadless(args);
-    if (a == "--generate-block") return vc::RunGenerateBlock(args);
-    if (a == "--render-audio") return vc::RunRenderAudio(args);
-    if (a == "--editor") return vc::RunEditor(args);
-    if (a == "--author-levels") return vc::RunAuthorLevels(args);
-  }
-#endif
-  if (auto status = vc::TakeModeOption(args)) return *status;
-  if (auto status = vc::TakeEnvironmentOption(args)) return *status;
-  if (auto status = vc::TakeWindowInputOption(args)) return *status;
-#ifndef __EMSCRIPTEN__
-  if (auto status = vc::TakeWindowBotOption(args)) return *status;
-#endif
-  return vc::RunWindow(args);
+  vc::AppDescription app;
+  if (auto status = vc::DescribeApp(args, app)) return *status;
+  return vc::RunBackend(app);
 }

@@ -184,7 +184,18 @@ Routine ControllerLivello::InizioLivello() {
     }
     if (variabili.isBoss) {
       if (Boss* b = boss.Get()) {
-        b->Inizializza(this);
+        Ref<ControllerLivello> io(this);
+        Boss::Contesto contesto;
+        contesto.giocatore = g;
+        contesto.variabili = variabili;
+        contesto.ambientazione = ambientazione;
+        contesto.tutorialBreakEnergySphere = [io] {
+          if (ControllerLivello* c = io.Get()) c->TutorialBreakEnergySphere();
+        };
+        contesto.tutorialDontTapToExplode = [io] {
+          if (ControllerLivello* c = io.Get()) c->TutorialDontTapToExplode();
+        };
+        b->Inizializza(contesto);
         b->Entra(developmentMode ? 0.1f : 1.5f);
       }
       if (g) {

@@ -80,8 +80,13 @@ void ManoGrafica::Inizializza(Skin nuovaSkin) {
   copia->GetTransform()->SetLocalPositionAndRotation(Vector3(0), Quaternion(1, 0, 0, 0));
   mesh = copia->GetComponent<SkinnedMeshRenderer>();
   mesh->SetSharedMesh(rendererSkin->SharedMesh());
-  mesh->SetSharedMaterials(rendererSkin->SharedMaterials());
   materialiNormali = rendererSkin->SharedMaterials();
+  // A hand with its own materials (a boss hand) copies the skin's, so its
+  // looks never show on the climber's hands of the same skin.
+  if (materialiPropri)
+    for (auto& m : materialiNormali)
+      if (m) m = m->Clone();
+  mesh->SetSharedMaterials(materialiNormali);
 
   Nascondi(base);
   manoBaseDaDuplicare.Reset();

@@ -96,6 +96,7 @@ class ManoGrafica : public Component {
   Transform* nodoSkin = nullptr;
   float raggioPresa = 1.33f;
   bool palmoVersoTelecamera = false;
+  bool materialiPropri = false;  // dressing copies the skin's materials instead of sharing them
 
   void Start() override;
 

@@ -25,95 +25,40 @@ ShaderProperty FloatProp(std::string name, float v) {
 constexpr Vector4 kSkyTop{0.27f, 0.58f, 0.95f, 1};
 constexpr Vector4 kSkyBottom{0.78f, 0.92f, 1.0f, 1};
 
+// The built-in shaders, one row each.
+std::vector<ShaderDesc> BuiltInShaders() {
+  const std::vector<std::string> mainAliases = {"_Color", "_BaseColor", "_Colore", "_TintColor"};
+  const std::vector<ShaderProperty> plain = {MainColor(mainAliases), FloatProp("SoftEdge", 0)};
+  constexpr BlendMode alpha = BlendMode::Alpha;
+  constexpr CullMode noCull = CullMode::Off;
+  using namespace shaders;
+  return {
+      {.name = "Toon", .vertex = kToonVertex, .fragment = kToonFragment,
+       .properties = {MainColor(mainAliases), ColorProp("ColoreInAlto", kSkyTop, true),
+                      ColorProp("ColoreInBasso", kSkyBottom, true), FloatProp("Elettrizzato", 0),
+                      FloatProp("ManoEvidenziata", 0), FloatProp("Dissolve", 1), FloatProp("Gloss", 0.15f),
+                      FloatProp("Emission", 0), FloatProp("VertexColors", 1)},
+       .lit = true},
+      {.name = "Unlit", .vertex = kUnlitVertex, .fragment = kUnlitFragment, .properties = plain},
+      {.name = "Line", .vertex = kLineVertex, .fragment = kUnlitFragment, .properties = plain,
+       .blend = alpha, .cull = noCull, .depthWrite = false, .queue = kQueueTransparent},
+      {.name = "Particle", .vertex = kParticleVertex, .fragment = kUnlitFragment, .properties = plain,
+       .blend = alpha, .cull = noCull, .depthWrite = false, .queue = kQueueTransparent, .billboard = true},
+      {.name = "Sprite", .vertex = kUnlitVertex, .fragment = kUnlitFragment, .properties = plain,
+       .blend = alpha, .cull = noCull, .depthWrite = false, .queue = kQueueTransparent},
+      {.name = "Text", .vertex = kUnlitVertex, .fragment = kTextFragment,
+       .properties = {MainColor(mainAliases), ColorProp("OutlineColor", {0, 0, 0, 1}), FloatProp("OutlineWidth", 0)},
+       .blend = alpha, .cull = noCull, .depthWrite = false, .queue = kQueueTransparent},
+      {.name = "Sky", .vertex = kSkyVertex, .fragment = kSkyFragment,
+       .properties = {ColorProp("ColoreInAlto", kSkyTop), ColorProp("ColoreInBasso", kSkyBottom)},
+       .cull = noCull, .depthWrite = false, .queue = kQueueBackground},
+  };
+}
+
 std::vector<std::unique_ptr<Shader>>& Registry() {
   static std::vector<std::unique_ptr<Shader>> shaders = [] {
     std::vector<std::unique_ptr<Shader>> v;
-    const std::vector<std::string> mainAliases = {"_Color", "_BaseColor", "_Colore", "_TintColor"};
-    {
-      ShaderDesc d;
-      d.name = "Toon";
-      d.vertex = shaders::kToonVertex;
-      d.fragment = shaders::kToonFragment;
-      d.properties = {MainColor(mainAliases),
-                      ColorProp("ColoreInAlto", kSkyTop, true),
-                      ColorProp("ColoreInBasso", kSkyBottom, true),
-                      FloatProp("Elettrizzato", 0),
-                      FloatProp("ManoEvidenziata", 0),
-                      FloatProp("Dissolve", 1),
-                      FloatProp("Gloss", 0.15f),
-                      FloatProp("Emission", 0),
-                      FloatProp("VertexColors", 1)};
-      d.lit = true;
-      v.push_back(std::make_unique<Shader>(std::move(d)));
-    }
-    {
-      ShaderDesc d;
-      d.name = "Unlit";
-      d.vertex = shaders::kUnlitVertex;
-      d.fragment = shaders::kUnlitFragment;
-      d.properties = {MainColor(mainAliases), FloatProp("SoftEdge", 0)};
-      v.push_back(std::make_unique<Shader>(std::move(d)));
-    }
-    {
-      ShaderDesc d;
-      d.name = "Line";
-      d.vertex = shaders::kLineVertex;
-      d.fragment = shaders::kUnlitFragment;
-      d.properties = {MainColor(mainAliases), FloatProp("SoftEdge", 0)};
-      d.blend = BlendMode::Alpha;
-      d.cull = CullMode::Off;
-      d.depthWrite = false;
-      d.queue = kQueueTransparent;
-      v.push_back(std::make_unique<Shader>(std::move(d)));
-    }
-    {
-      ShaderDesc d;
-      d.name = "Particle";
-      d.vertex = shaders::kParticleVertex;
-      d.fragment = shaders::kUnlitFragment;
-      d.properties = {MainColor(mainAliases), FloatProp("SoftEdge", 0)};
-      d.blend = BlendMode::Alpha;
-      d.cull = CullMode::Off;
-      d.depthWrite = false;
-      d.queue = kQueueTransparent;
-      d.billboard = true;
-      v.push_back(std::make_unique<Shader>(std::move(d)));
-    }
-    {
-      ShaderDesc d;
-      d.name = "Sprite";
-      d.vertex = shaders::kUnlitVertex;
-      d.fragment = shaders::kUnlitFragment;
-      d.properties = {MainColor(mainAliases), FloatProp("SoftEdge", 0)};
-      d.blend = BlendMode::Alpha;
-      d.cull = CullMode::Off;
-      d.depthWrite = false;
-      d.queue = kQueueTransparent;
-      v.push_back(std::make_unique<Shader>(std::move(d)));
-    }
-    {
-      ShaderDesc d;
-      d.name = "Text";
-      d.vertex = shaders::kUnlitVertex;
-      d.fragment = shaders::kTextFragment;
-      d.properties = {MainColor(mainAliases), ColorProp("OutlineColor", {0, 0, 0, 1}), FloatProp("OutlineWidth", 0)};
-      d.blend = BlendMode::Alpha;
-      d.cull = CullMode::Off;
-      d.depthWrite = false;
-      d.queue = kQueueTransparent;
-      v.push_back(std::make_unique<Shader>(std::move(d)));
-    }
-    {
-      ShaderDesc d;
-      d.name = "Sky";
-      d.vertex = shaders::kSkyVertex;
-      d.fragment = shaders::kSkyFragment;
-      d.properties = {ColorProp("ColoreInAlto", kSkyTop), ColorProp("ColoreInBasso", kSkyBottom)};
-      d.cull = CullMode::Off;
-      d.depthWrite = false;
-      d.queue = kQueueBackground;
-      v.push_back(std::make_unique<Shader>(std::move(d)));
-    }
+    for (ShaderDesc& d : BuiltInShaders()) v.push_back(std::make_unique<Shader>(std::move(d)));
     return v;
   }();
   return shaders;

@@ -1,6 +1,5 @@
 #include "scenes/ScenaGioco.h"
 
-#include "bosses/OrologioDaPolso.h"
 #include "engine/AudioSource.h"
 #include "engine/BoxCollider.h"
 #include "engine/GameObject.h"
@@ -19,10 +18,8 @@
 #include "presentation/ManoGrafica.h"
 #include "render/Camera.h"
 #include "render/HandRig.h"
-#include "render/Material.h"
-#include "render/MeshFactory.h"
-#include "render/MeshRenderer.h"
 #include "render/ParticleSystem.h"
+#include "scenes/ScenaGiocoBoss.h"
 #include "scenes/ScenaGiocoModalita.h"
 #include "scenes/ScenaGiocoAmbientazioni.h"
 #include "scenes/TemplateCamera.h"
@@ -30,6 +27,7 @@
 #include "scenes/TemplateInterfaccia.h"
 #include "scenes/TemplatePioli.h"
 #include "scenes/TemplateSkin.h"
+#include "scenes/TemplateTelaioScala.h"
 #include "services/AudioManager.h"
 #include "services/SuoniGioco.h"
 
@@ -45,12 +43,6 @@ std::shared_ptr<Livello>& LivelloImpostato() {
 Modalita& ModalitaImpostata() {
   static Modalita modalita = Modalita::Story;
   return modalita;
-}
-
-std::shared_ptr<Material> Toon(const Color& c, const char* nome) {
-  auto m = Material::Create("Toon", nome);
-  if (m) m->SetMainColor(c);
-  return m;
 }
 
 GameObject* Oggetto(const char* nome, Transform* padre = nullptr, Vector3 posizione = Vector3(0)) {
@@ -156,24 +148,10 @@ ControllerLivello* ScenaGioco::Costruisci() {
   controller->suonoInizioRace = SuoniGioco::Clip("InizioRace");
   controller->tracceMusicaliArcade = {TracciaMusicale{"Arcade_1"}, TracciaMusicale{"Arcade_2"}, TracciaMusicale{"Arcade_3"}};
 
-  auto* editor = Oggetto("EditorLivelli", livello->GetTransform())->AddComponent<EditorLivelli>();
+  EditorLivelli* editor = TemplateTelaioScala::Costruisci(livello->GetTransform());
   Transform* contenitore = editor->GetTransform();
-  editor->containerLivello = contenitore;
-  editor->containerPioli = Oggetto("Pioli", contenitore)->GetTransform();
-  editor->templatePioli = TemplatePioli::Templates();
   editor->controllerLivello.Reset(controller);
   editor->livelloDaCaricare = GetLivello();
-
-  GameObject* aste = Oggetto("AsteLaterali", contenitore);
-  auto palo = MeshFactory::Cylinder(1.5f, 1.0f, 12);
-  auto materialePalo = Toon(Color::Rgb(120, 78, 45), "Palo");
-  for (float x : {TemplatePioli::centroX - TemplatePioli::larghezza * 0.5f,
-                  TemplatePioli::centroX + TemplatePioli::larghezza * 0.5f})
-    Oggetto("Palo", aste->GetTransform(), Vector3(x, 0.5f, 0))->AddComponent<MeshRenderer>(palo, materialePalo);
-  editor->asteLaterali = aste;
-  editor->traguardo = Oggetto("Traguardo", contenitore);
-  editor->traguardo->AddComponent<MeshRenderer>(
-      MeshFactory::Box(Vector3(TemplatePioli::larghezza + 10.0f, 1.0f, 1.0f)), Toon(Color::Rgb(255, 255, 255), "Traguardo"));
   editor->containerOggettiVolanti = Oggetto("OggettiVolanti", contenitore)->GetTransform();
   editor->containerOggettiAllaBase = Oggetto("OggettiAllaBase", contenitore)->GetTransform();
   editor->containerOggettiAncoratiAlGiocatore = Oggetto("OggettiAncorati", contenitore)->GetTransform();
@@ -250,6 +228,7 @@ ControllerLivello* ScenaGioco::Costruisci() {
   controller->giocatore.Reset(giocatore);
   ScenaGiocoAmbientazioni::Costruisci(editor, giocatore);
   ScenaGiocoModalita::Costruisci(controller);
+  ScenaGiocoBoss::Costruisci(controller, giocatore, camera);
   return controller;
 }
 

@@ -1,8 +1,6 @@
 #include "scenes/Scenes.h"
 
 #include "framework/RiproduttoreSuoni.h"
-#include "render/demo/RenderDemo.h"
-#include "render/ui/UiDemo.h"
 #include "scenes/ScenaGioco.h"
 #include "services/AudioManager.h"
 #include "services/AudioManagerExtensionMethod.h"
@@ -19,9 +17,7 @@ void RegisterAllScenes() {
                                AudioManagerExtensionMethod::Play(clip, pitch, randomPitch, volume, 0, false, true);
                              });
   // Each scene folder adds its registration call here.
-  RenderDemo::Register();
   ScenaGioco::Registra();
-  UiDemo::Register();
 }
 
 }  // namespace vc

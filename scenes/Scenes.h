@@ -1,5 +1,6 @@
 // Registers every scene builder and template of the game with the engine.
-// Called once by main() before the first scene loads. (Registration is
+// Called once, by the backend through the app's description, before the first
+// scene loads. (Registration is
 // explicit: static initialisers in static libraries are dropped by the linker.)
 #pragma once
 

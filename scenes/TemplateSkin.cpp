@@ -1,6 +1,7 @@
 #include "scenes/TemplateSkin.h"
 
 #include "bosses/OrologioDaPolso.h"
+#include "scenes/TemplateArmiPolso.h"
 #include "engine/GameObject.h"
 #include "engine/Template.h"
 #include "engine/Transform.h"
@@ -103,7 +104,7 @@ ManoGrafica* TemplateSkin::AggiungiGrafica(GameObject* mano, float scala, float 
   grafica->materialeBruciato = MaterialeEffetto("Mano_Bruciata", Color::Rgb(44, 30, 26), 0.0f, 0.0f);
   grafica->materialeOscurato = MaterialeOscurato();
   grafica->materialeDannoIstantaneo = MaterialeDanno();
-  grafica->orologio = GameObject::Create("Orologio", t)->AddComponent<OrologioDaPolso>();
+  grafica->orologio = TemplateArmiPolso::CostruisciOrologio(t);
 
   ParticleSystem* rage = Particelle(modello->GetTransform(), "ParticelleRage");
   rage->Main().startLifetime = {0.35f, 0.7f};

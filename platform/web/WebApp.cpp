@@ -1,18 +1,17 @@
-// The web build's entry: the page's canvas, WebGL2, input, audio, net and
+// The web backend: the page's canvas, WebGL2, input, audio, net and
 // storage are set up, the stored files are loaded from IndexedDB, and then
 // the browser's animation frame drives Engine::Frame. A tab in the
 // background gets no animation frames; when it comes back the first frame
 // is given one ordinary frame time, not the minutes it was away, and sound
 // is paused meanwhile.
 //
-// Page arguments (from the URL, see web/shell.html): --scene NAME,
-// --trace (console lines for touches that reach the input state and a
-// launch counter kept in storage; the browser test reads them).
+// The description's trace flag (the page's ?trace, see web/shell.html) adds
+// console lines for touches that reach the input state and a launch counter
+// kept in storage; the browser test reads them.
 //
 // The page can read the game's state: Module.vcState() returns the run report
 // (the climb section: outcome, mode, hand heights, combo, …) as JSON text.
 // It only reads; the browser test plays by touch and watches it.
-#include "app/Commands.h"
 #include "engine/Adverts.h"
 #include "engine/Analytics.h"
 #include "engine/Application.h"
@@ -27,19 +26,19 @@
 #include "engine/RunReport.h"
 #include "engine/SceneManager.h"
 #include "engine/Time.h"
+#include "platform/Backend.h"
+#include "platform/FrameClock.h"
 #include "platform/audio/OpenALAudioBackend.h"
 #include "platform/net/FetchNetBackend.h"
 #include "platform/services/LocalAdverts.h"
 #include "platform/services/LocalAnalytics.h"
 #include "platform/services/LocalGameServices.h"
 #include "platform/web/WebCanvas.h"
-#include "platform/FrameClock.h"
 #include "platform/web/WebInput.h"
 #include "platform/web/WebPlatformServices.h"
 #include "platform/web/WebStorage.h"
 #include "render/Renderer.h"
 #include "render/gl/GlApi.h"
-#include "scenes/Scenes.h"
 
 #include <emscripten.h>
 #include <emscripten/html5.h>
@@ -61,7 +60,7 @@ extern "C" EMSCRIPTEN_KEEPALIVE const char* vc_stato_partita() {
 
 namespace {
 struct WebAppState {
-  std::string scene;
+  AppDescription app;
   bool trace = false;
   bool started = false;
   FrameClock clock;
@@ -97,12 +96,7 @@ void StartGame() {
   GameServices::Install(std::make_unique<LocalGameServices>());
   Adverts::Install(std::make_unique<LocalAdverts>());
   Analytics::Install(std::make_unique<LocalAnalytics>());
-  RegisterAllScenes();
-  std::string scene = g.scene;
-  for (const char* s : {"Menu", "Gioco", "RenderDemo"})
-    if (scene.empty() && SceneManager::Has(s)) scene = s;
-  if (scene.empty() || !SceneManager::Load(scene)) {
-    Debug::LogError("Web: no scene to show" + (g.scene.empty() ? std::string() : " named \"" + g.scene + "\""));
+  if (!StartFirstScene(g.app, "Web")) {
     EM_ASM({ if (Module.vcFailed) Module.vcFailed('The game has no scene to show.'); });
     return;
   }
@@ -152,11 +146,13 @@ EM_BOOL OnVisibility(int, const EmscriptenVisibilityChangeEvent* e, void*) {
 }
 }  // namespace
 
-int RunWindow(const Args& args) {
-  for (size_t i = 0; i < args.size(); ++i) {
-    if (args[i] == "--trace") g.trace = true;
-    else if (args[i] == "--scene" && i + 1 < args.size()) g.scene = args[++i];
+int RunBackend(const AppDescription& app) {
+  if (app.mode != RunMode::Window) {
+    Debug::LogError("Web: the page runs only in its window");
+    return 2;
   }
+  g.app = app;
+  g.trace = app.trace;
   WebInput::SetTrace(g.trace);
   Resources::SetContentDir("/content");
   if (!WebCanvas::CreateContext("#canvas") || !Renderer::Initialize(&WebCanvas::GetProcAddress)) {

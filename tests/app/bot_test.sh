@@ -9,6 +9,13 @@ has() {  # has NAME FILE PATTERN
 check "story level" 0 --headless --bot --level 1
 has "story level" out '^Livelli/Livello_1: won in [0-9]+\.[0-9]{2} s \(reference [0-9]+\.[0-9]{2} s\), [1-4] stars?$'
 
+# A boss level: the fight, then the climb; the report tells the fight.
+check "boss level" 0 --headless --bot --level 20 --report "$tmp/boss.json"
+has "boss level" out '^Livelli/Livello_20: won in'
+has "boss level" boss.json '"defeated": true'
+has "boss level" boss.json '"projectilesFired": [0-9]+'
+has "boss level" boss.json '"heatPeak": [0-9.]+'
+
 check "race by day, JSON report" 0 --headless --bot --race lunedi --report -
 has "race by day, JSON report" out '"outcome": "won"'
 has "race by day, JSON report" out '"input": "touches"'

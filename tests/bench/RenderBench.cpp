@@ -20,7 +20,7 @@
 #include "render/Renderer.h"
 #include "render/TrailRenderer.h"
 #include "render/gl/Device.h"
-#include "render/ui/UiDemo.h"
+#include "demo/UiDemo.h"
 #include "render/ui/UiRenderer.h"
 
 #include <benchmark/benchmark.h>

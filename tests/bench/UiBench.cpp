@@ -12,7 +12,7 @@
 #include "render/ui/Image.h"
 #include "render/ui/RectTransform.h"
 #include "render/ui/Text.h"
-#include "render/ui/UiDemo.h"
+#include "demo/UiDemo.h"
 #include "render/ui/UiRenderer.h"
 
 #include <benchmark/benchmark.h>

@@ -9,6 +9,7 @@
 #include "tools/levels/AutoreLivelli.h"
 #include "tools/levels/PianoLivelli.h"
 #include "tools/levels/SchemaPioli.h"
+#include "tests/support/FreshEngineFixture.h"
 
 #include <gtest/gtest.h>
 
@@ -19,11 +20,11 @@
 namespace vc {
 namespace {
 
-class AutoreLivelliTest : public ::testing::Test {
+// The author plays each level with the bot: the bot tests' set-up, plus a folder of its own.
+class AutoreLivelliTest : public test::FreshEngineFixture<> {
  protected:
   void SetUp() override {
-    Engine::ResetForTests();
-    Debug::SetConsoleEnabled(false);
+    FreshEngineFixture::SetUp();
     const auto* info = ::testing::UnitTest::GetInstance()->current_test_info();
     cartella = (std::filesystem::temp_directory_path() /
                 ("vc_autore_" + std::string(info->name()) + "_" + std::to_string(::getpid())))
@@ -32,8 +33,7 @@ class AutoreLivelliTest : public ::testing::Test {
   }
   void TearDown() override {
     std::filesystem::remove_all(cartella);
-    Debug::SetConsoleEnabled(true);
-    Engine::ResetForTests();
+    FreshEngineFixture::TearDown();
   }
 
   static std::vector<VoceLivello> Voci(const char* piano) {

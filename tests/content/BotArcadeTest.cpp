@@ -7,8 +7,8 @@
 // Under the sanitizers a frame costs many times more, so that build plays a
 // shorter run and asks for one balloon and one change (the same path: block
 // chaining, the description mark, the pop, the cross-fade).
-#include "engine/Engine.h"
 #include "engine/Log.h"
+#include "tests/support/FreshEngineFixture.h"
 #include "tools/content/PartitaBot.h"
 
 #include <gtest/gtest.h>
@@ -29,17 +29,7 @@ constexpr int kCheckpointMinimi = 3;
 constexpr int kCambiMinimi = 2;
 #endif
 
-class BotArcadeTest : public ::testing::Test {
- protected:
-  void SetUp() override {
-    Engine::ResetForTests();
-    Debug::SetConsoleEnabled(false);
-  }
-  void TearDown() override {
-    Debug::SetConsoleEnabled(true);
-    Engine::ResetForTests();
-  }
-};
+class BotArcadeTest : public test::FreshEngineFixture<> {};
 
 TEST_F(BotArcadeTest, ClimbsPastCheckpointsAndEnvironmentChangesOnTheShippedMixes) {
   LogCapture log;

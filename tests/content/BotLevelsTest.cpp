@@ -7,13 +7,13 @@
 // (the whole set about fifteen seconds of one core). Under the sanitizers a
 // level takes seconds, so that run plays a subset that still meets every
 // card, every move and every rung kind: levels 1 (tap card), 2 (glowing-hot
-// rungs), 3 (swap card), 13 (hang card), 21 (teleports), 23 (rockets), the
+// rungs), 3 (swap card), 10 (the first boss and its three cards), 13 (hang card), 21 (teleports), 23 (rockets), the
 // last level (nearly every kind) and Sunday's race.
 #include "core/GiornoDellaSettimana.h"
-#include "engine/Engine.h"
 #include "engine/Log.h"
 #include "engine/Resources.h"
 #include "ladder/Livello.h"
+#include "tests/support/FreshEngineFixture.h"
 #include "tools/content/PartitaBot.h"
 
 #include <gtest/gtest.h>
@@ -32,7 +32,7 @@ constexpr bool kSottoinsieme = false;
 #endif
 
 bool NelSottoinsieme(const std::string& nome, int ultimo) {
-  for (const char* n : {"1", "2", "3", "13", "21", "23", "Domenica"})
+  for (const char* n : {"1", "2", "3", "10", "13", "21", "23", "Domenica"})
     if (nome == n) return true;
   return nome == std::to_string(ultimo);
 }
@@ -55,17 +55,7 @@ std::vector<VoceLivello> LivelliSpediti() {
   return voci;
 }
 
-class BotLevelsTest : public ::testing::TestWithParam<VoceLivello> {
- protected:
-  void SetUp() override {
-    Engine::ResetForTests();
-    Debug::SetConsoleEnabled(false);
-  }
-  void TearDown() override {
-    Debug::SetConsoleEnabled(true);
-    Engine::ResetForTests();
-  }
-};
+class BotLevelsTest : public test::FreshEngineFixture<::testing::TestWithParam<VoceLivello>> {};
 
 TEST_P(BotLevelsTest, TheBotClimbsItWithinTheReferenceTime) {
   const VoceLivello& voce = GetParam();
@@ -77,14 +67,16 @@ TEST_P(BotLevelsTest, TheBotClimbsItWithinTheReferenceTime) {
       << BotScalatore::NomeEsito(partita.bot.esito) << ": " << partita.bot.motivo << " (highest rung "
       << partita.bot.pioloMassimo << " of " << livello->mappa.size() << ")";
   EXPECT_GT(partita.bot.tempo, 0.0f);
-  EXPECT_LE(partita.bot.tempo, livello->GetTempoLivello() + margineTempoRiferimento)
-      << "reference " << livello->GetTempoLivello() << " s";
+  EXPECT_LE(partita.bot.tempo, TempoRiferimento(*livello) + margineTempoRiferimento)
+      << "reference " << TempoRiferimento(*livello) << " s";
   if (voce.modalita == Modalita::Story) {
     EXPECT_GE(partita.bot.stelle, 1);
     EXPECT_LE(partita.bot.stelle, 4);
   } else {
     EXPECT_NEAR(partita.bot.tempoRace, partita.bot.tempo * 100.0f, 1.0f);  // the race result, in hundredths
   }
+  // A boss level is won only past its boss.
+  EXPECT_EQ(partita.bossSconfitto, livello->variabili.isBoss);
   // Every event of the level named an operation the controller has.
   EXPECT_FALSE(log.ContainsSubstring("non trovato su ControllerLivello"));
 }

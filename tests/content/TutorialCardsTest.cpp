@@ -2,9 +2,8 @@
 // game ships, shows a finger animation that has an animator trigger, closes on
 // a gesture its own moves allow (or waits for its button), and teaches the
 // gesture its name promises.
-#include "engine/Engine.h"
-#include "engine/Log.h"
 #include "play/DatiTutorial.h"
+#include "tests/support/FreshEngineFixture.h"
 
 #include <gtest/gtest.h>
 
@@ -49,17 +48,7 @@ bool ComandoConsentito(C comando, const DatiMosseConsentite& m, const std::strin
   }
 }
 
-class TutorialCardsTest : public ::testing::Test {
- protected:
-  void SetUp() override {
-    Engine::ResetForTests();
-    Debug::SetConsoleEnabled(false);
-  }
-  void TearDown() override {
-    Debug::SetConsoleEnabled(true);
-    Engine::ResetForTests();
-  }
-};
+class TutorialCardsTest : public test::FreshEngineFixture<> {};
 
 TEST_F(TutorialCardsTest, EveryCardReadsAndTeachesItsGesture) {
   for (const Carta& atteso : kCarte) {

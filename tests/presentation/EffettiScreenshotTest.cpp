@@ -16,7 +16,7 @@
 #include "render/ParticleSystem.h"
 #include "render/Renderer.h"
 #include "scenes/ScenaGioco.h"
-#include "tests/presentation/ScenaFotoFixture.h"
+#include "tests/support/ScreenshotFixture.h"
 
 #include <gtest/gtest.h>
 
@@ -33,34 +33,32 @@ struct Zona {
   bool Contiene(int x, int y) const { return x >= x0 && x < x1 && y >= y0 && y < y1; }
 };
 
-class EffettiScreenshotTest : public test::ScenaFotoFixture {
+class EffettiScreenshotTest : public test::ScreenshotFixture {
  protected:
   void SetUp() override {
-    test::ScenaFotoFixture::SetUp();
+    test::ScreenshotFixture::SetUp();
     if (IsSkipped()) return;
     ScenaGioco::Registra();
   }
   void TearDown() override {
     ScenaGioco::SetLivello(nullptr);
-    test::ScenaFotoFixture::TearDown();
+    test::ScreenshotFixture::TearDown();
   }
 
   void Gioca(int lunghezza) {
     ScenaGioco::SetLivello(std::make_shared<Livello>(std::vector<DatiPiolo>(lunghezza, DatiPiolo(TipoPiolo::Normale))));
     ASSERT_TRUE(SceneManager::Load(ScenaGioco::nome));
-    Scatta(30);
+    Shoot(30);
     giocatore = GameObject::FindObjectOfType<Giocatore>();
     ASSERT_TRUE(giocatore && giocatore->manoDestra && giocatore->manoSinistra && giocatore->controllerCamera);
   }
   void Tap(double attesa) {
     giocatore->Tap();
-    Scatta(static_cast<int>(attesa * 60));
+    Shoot(static_cast<int>(attesa * 60));
   }
-  static test::Foto Ridisegna() {
+  static test::Picture Ridisegna() {
     Engine::Frame(0.0);
-    test::Foto f;
-    EXPECT_TRUE(Renderer::ReadPixels(f.px, f.w, f.h));
-    return f;
+    return test::Picture::Read();
   }
   // A box of `mezzaLarghezza` × `mezzaAltezza` pixels around a world point as the play camera sees it.
   Zona Intorno(const Vector3& mondo, int mezzaLarghezza, int mezzaAltezza) const {
@@ -73,7 +71,7 @@ class EffettiScreenshotTest : public test::ScenaFotoFixture {
     int dentro = 0, fuori = 0;
   };
   // Pixels that differ clearly between the two pictures, inside and outside the box.
-  static Conteggio Cambiati(const test::Foto& con, const test::Foto& senza, const Zona& z) {
+  static Conteggio Cambiati(const test::Picture& con, const test::Picture& senza, const Zona& z) {
     Conteggio c;
     for (int y = 0; y < con.h; ++y)
       for (int x = 0; x < con.w; ++x) {
@@ -84,11 +82,11 @@ class EffettiScreenshotTest : public test::ScenaFotoFixture {
     return c;
   }
   // The moment with the effect and the same moment with its particles (and its children's) cleared.
-  static std::pair<test::Foto, test::Foto> ConESenza(ParticleSystem* effetto, const std::string& nome) {
-    const test::Foto con = Ridisegna();
+  static std::pair<test::Picture, test::Picture> ConESenza(ParticleSystem* effetto, const std::string& nome) {
+    const test::Picture con = Ridisegna();
     effetto->Clear();
-    const test::Foto senza = Ridisegna();
-    EXPECT_TRUE(Salva("effetti-" + nome + ".png", con));
+    const test::Picture senza = Ridisegna();
+    EXPECT_TRUE(Save("effetti-" + nome + ".png", con));
     return {con, senza};
   }
 
@@ -129,7 +127,7 @@ TEST_F(EffettiScreenshotTest, EachOneShotAddsVisibleParticlesWhereItBelongs) {
     for (int i = 0; i < 3; ++i) Tap(0.4);
     ParticleSystem* effetto = c.innesca(giocatore);
     ASSERT_NE(effetto, nullptr);
-    Scatta(static_cast<int>(c.secondi * 60));
+    Shoot(static_cast<int>(c.secondi * 60));
     const Zona zona = Intorno(giocatore->centro->Position() + c.offsetZona, c.mezzaL, c.mezzaA);
     const auto [con, senza] = ConESenza(effetto, c.nome);
     const Conteggio n = Cambiati(con, senza, zona);
@@ -141,18 +139,18 @@ TEST_F(EffettiScreenshotTest, EachOneShotAddsVisibleParticlesWhereItBelongs) {
 TEST_F(EffettiScreenshotTest, AGripPuffsChalkAtTheGrippingHand) {
   ASSERT_NO_FATAL_FAILURE(Gioca(30));
   Tap(0.6);
-  Scatta(60);  // the first grip's puff is gone
+  Shoot(60);  // the first grip's puff is gone
   ASSERT_EQ(giocatore->manoDestra->particellePreso->ParticleCount() + giocatore->manoSinistra->particellePreso->ParticleCount(), 0);
   giocatore->Tap();
   // The frame the moving hand grips its rung, and a few frames of the puff.
   Mano* presa = nullptr;
   for (int i = 0; i < 60 && !presa; ++i) {
-    Scatta();
+    Shoot();
     for (Mano* m : {giocatore->manoDestra, giocatore->manoSinistra})
       if (m->particellePreso->ParticleCount() > 0) presa = m;
   }
   ASSERT_NE(presa, nullptr) << "no grip puffed";
-  Scatta(4);
+  Shoot(4);
   const Zona zona = Intorno(presa->GetTransform()->Position(), 90, 90);
   const auto [con, senza] = ConESenza(presa->particellePreso, "presa");
   const Conteggio n = Cambiati(con, senza, zona);

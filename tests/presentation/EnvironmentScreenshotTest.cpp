@@ -18,7 +18,7 @@
 #include "render/MeshRenderer.h"
 #include "render/RenderSettings.h"
 #include "scenes/TemplatePioli.h"
-#include "tests/presentation/ScenaFotoFixture.h"
+#include "tests/support/ScreenshotFixture.h"
 
 #include <gtest/gtest.h>
 
@@ -33,11 +33,11 @@ namespace {
 constexpr float kX = TemplatePioli::centroX;
 constexpr float kAlto = 300.0f;  // the climbing view's height: 30 rungs up
 
-class EnvironmentScreenshotTest : public test::ScenaFotoFixture {
+class EnvironmentScreenshotTest : public test::ScreenshotFixture {
  protected:
   // The builder applies `a` at once; the camera stands where play puts it, `altezza` up the ladder.
-  test::Foto Disegna(Ambientazione a, float altezza) {
-    NuovaScena();
+  test::Picture Disegna(Ambientazione a, float altezza) {
+    NewScene();
     GameObject* occhio = GameObject::Create("Main Camera");
     occhio->SetTag("MainCamera");
     auto* cam = occhio->AddComponent<Camera>();
@@ -81,11 +81,11 @@ class EnvironmentScreenshotTest : public test::ScenaFotoFixture {
     const Vector3 ancore[2] = {{kX - 48, altezza + 52, 110}, {kX + 52, altezza + 8, 140}};
     for (size_t i = 0; i < editor->ambientazione->oggettiVolanti.size() && i < 2; ++i)
       Instantiate(editor->ambientazione->oggettiVolanti[i], nullptr, ancore[i]);
-    return Scatta(45);  // appear transitions settle first
+    return Shoot(45);  // appear transitions settle first
   }
 
   // The median colour of rows [y0, y1) (from the bottom): the sky, past a few clouds or flakes.
-  static Color Mediana(const test::Foto& f, int y0, int y1) {
+  static Color Mediana(const test::Picture& f, int y0, int y1) {
     std::array<std::vector<int>, 3> canali;
     for (int y = y0; y < y1; ++y)
       for (int x = 0; x < f.w; x += 2) {
@@ -107,21 +107,21 @@ class EnvironmentScreenshotTest : public test::ScenaFotoFixture {
     return static_cast<int>((std::abs(a.r - b.r) + std::abs(a.g - b.g) + std::abs(a.b - b.b)) * 255.0f + 0.5f);
   }
 
-  static bool SalvaCoppia(const std::string& nome, const test::Foto& a, const test::Foto& b) { return SalvaFila(nome, {&a, &b}); }
+  static bool SalvaCoppia(const std::string& nome, const test::Picture& a, const test::Picture& b) { return SalvaFila(nome, {&a, &b}); }
 
   // Pictures of one size side by side in one file.
-  static bool SalvaFila(const std::string& nome, std::initializer_list<const test::Foto*> foto) {
-    test::Foto f;
+  static bool SalvaFila(const std::string& nome, std::initializer_list<const test::Picture*> foto) {
+    test::Picture f;
     f.h = (*foto.begin())->h;
-    for (const test::Foto* p : foto) f.w += p->w;
+    for (const test::Picture* p : foto) f.w += p->w;
     f.px.resize(static_cast<size_t>(f.w) * f.h * 4);
     int x = 0;
-    for (const test::Foto* p : foto) {
+    for (const test::Picture* p : foto) {
       for (int r = 0; r < f.h; ++r)
         std::copy_n(&p->px[static_cast<size_t>(r) * p->w * 4], p->w * 4, &f.px[(static_cast<size_t>(r) * f.w + x) * 4]);
       x += p->w;
     }
-    return Salva(nome, f);
+    return Save(nome, f);
   }
 
   EditorLivelli* editor_ = nullptr;  // the builder of the last picture's scene
@@ -130,7 +130,7 @@ class EnvironmentScreenshotTest : public test::ScenaFotoFixture {
 TEST_F(EnvironmentScreenshotTest, EachEnvironmentHasItsOwnSkyAndScenery) {
   struct Vista {
     Ambientazione a;
-    test::Foto base, alto;
+    test::Picture base, alto;
     Color cielo;  // the measured top of the sky
   };
   std::vector<Vista> viste;
@@ -166,8 +166,8 @@ TEST_F(EnvironmentScreenshotTest, EachEnvironmentHasItsOwnSkyAndScenery) {
     for (size_t j = i + 1; j < viste.size(); ++j) {
       const std::string coppia = NomeAmbientazione(viste[i].a) + " / " + NomeAmbientazione(viste[j].a);
       EXPECT_GT(Distanza(viste[i].cielo, viste[j].cielo), 30) << coppia;
-      EXPECT_GT(Diversi(viste[i].base, viste[j].base, 0, kH / 2), areaMeta / 3) << coppia << " base";
-      EXPECT_GT(Diversi(viste[i].alto, viste[j].alto, 0, kH), kW * kH / 3) << coppia << " climb";
+      EXPECT_GT(CountDifferent(viste[i].base, viste[j].base, 0, kH / 2), areaMeta / 3) << coppia << " base";
+      EXPECT_GT(CountDifferent(viste[i].alto, viste[j].alto, 0, kH), kW * kH / 3) << coppia << " climb";
     }
 }
 
@@ -178,11 +178,11 @@ TEST_F(EnvironmentScreenshotTest, TheArcadeCrossFadeBlendsOneEnvironmentIntoTheN
   const Ambientazione da = Ambientazione::Sottacqua, a = Ambientazione::Matrix;
   const auto assetDa = CaricaAssetAmbientazioneDaRisorse(da), assetA = CaricaAssetAmbientazioneDaRisorse(a);
   ASSERT_TRUE(assetDa && assetA);
-  const test::Foto prima = Disegna(da, kAlto);
+  const test::Picture prima = Disegna(da, kAlto);
   ASSERT_EQ(prima.w, kW);
   editor_->CambiaAmbientazione(a, 1.0f);
-  const test::Foto meta = Scatta(30);  // half a second of a one-second fade
-  const test::Foto dopo = Scatta(45);
+  const test::Picture meta = Shoot(30);  // half a second of a one-second fade
+  const test::Picture dopo = Shoot(45);
   EXPECT_TRUE(SalvaFila("dissolvenza_" + NomeAmbientazione(da) + "_" + NomeAmbientazione(a) + ".png", {&prima, &meta, &dopo}));
 
   const int fascia = kH / 40;
@@ -194,8 +194,8 @@ TEST_F(EnvironmentScreenshotTest, TheArcadeCrossFadeBlendsOneEnvironmentIntoTheN
   EXPECT_GT(Distanza(cimaMeta, cimaAttesa(*assetA)), 24);
   EXPECT_LT(Distanza(Mediana(dopo, kH - fascia, kH), cimaAttesa(*assetA)), 24);
   // Half-way the picture is neither the old one nor the new one.
-  EXPECT_GT(Diversi(meta, prima, 0, kH), kW * kH / 4);
-  EXPECT_GT(Diversi(meta, dopo, 0, kH), kW * kH / 4);
+  EXPECT_GT(CountDifferent(meta, prima, 0, kH), kW * kH / 4);
+  EXPECT_GT(CountDifferent(meta, dopo, 0, kH), kW * kH / 4);
 }
 
 }  // namespace

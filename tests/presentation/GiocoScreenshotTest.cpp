@@ -21,7 +21,7 @@
 #include "render/ui/RectTransform.h"
 #include "render/ui/Text.h"
 #include "scenes/ScenaGioco.h"
-#include "tests/presentation/ScenaFotoFixture.h"
+#include "tests/support/ScreenshotFixture.h"
 
 #include <gtest/gtest.h>
 
@@ -36,16 +36,16 @@ struct Riquadro {
   int x0, y0, x1, y1;  // pixels from the bottom-left, end excluded
 };
 
-class GiocoScreenshotTest : public test::ScenaFotoFixture {
+class GiocoScreenshotTest : public test::ScreenshotFixture {
  protected:
   void SetUp() override {
-    test::ScenaFotoFixture::SetUp();
+    test::ScreenshotFixture::SetUp();
     if (IsSkipped()) return;
     ScenaGioco::Registra();
   }
   void TearDown() override {
     ScenaGioco::SetLivello(nullptr);
-    test::ScenaFotoFixture::TearDown();
+    test::ScreenshotFixture::TearDown();
   }
 
   void Gioca(int lunghezza, std::vector<EventoLivello> eventiPiolo = {}) {
@@ -56,7 +56,7 @@ class GiocoScreenshotTest : public test::ScenaFotoFixture {
   void Gioca(std::shared_ptr<Livello> l) {
     ScenaGioco::SetLivello(std::move(l));
     ASSERT_TRUE(SceneManager::Load(ScenaGioco::nome));
-    Scatta(30);
+    Shoot(30);
     giocatore = GameObject::FindObjectOfType<Giocatore>();
     livello = GameObject::FindObjectOfType<ControllerLivello>();
     ASSERT_TRUE(giocatore && livello && livello->interfaccia.Get());
@@ -66,14 +66,12 @@ class GiocoScreenshotTest : public test::ScenaFotoFixture {
     Tocco t;
     t.posizioneScreen = Vector3(0.5f, 0.5f, 0);
     giocatore->OnTap(t);
-    Scatta(static_cast<int>(attesa * 60));
+    Shoot(static_cast<int>(attesa * 60));
   }
   // The current moment drawn once more without advancing any clock.
-  static test::Foto Ridisegna() {
+  static test::Picture Ridisegna() {
     Engine::Frame(0.0);
-    test::Foto f;
-    EXPECT_TRUE(Renderer::ReadPixels(f.px, f.w, f.h));
-    return f;
+    return test::Picture::Read();
   }
   // The number's box on screen.
   Riquadro BoxNumero() const {
@@ -84,7 +82,7 @@ class GiocoScreenshotTest : public test::ScenaFotoFixture {
             std::min(kW, static_cast<int>(c[2].x)), std::min(kH, static_cast<int>(c[2].y))};
   }
   // Columns of the box holding at least three pixels that differ from the reference.
-  static int LarghezzaDisegno(const test::Foto& f, const test::Foto& riferimento, const Riquadro& r) {
+  static int LarghezzaDisegno(const test::Picture& f, const test::Picture& riferimento, const Riquadro& r) {
     int primo = -1, ultimo = -1;
     for (int x = r.x0; x < r.x1; ++x) {
       int diversi = 0;
@@ -100,7 +98,7 @@ class GiocoScreenshotTest : public test::ScenaFotoFixture {
     return primo < 0 ? 0 : ultimo - primo + 1;
   }
   // Pixels of the box within a few levels of `colore`.
-  static int DelColore(const test::Foto& f, const Riquadro& r, const Color& colore) {
+  static int DelColore(const test::Picture& f, const Riquadro& r, const Color& colore) {
     int n = 0;
     for (int y = r.y0; y < r.y1; ++y)
       for (int x = r.x0; x < r.x1; ++x) {
@@ -109,7 +107,7 @@ class GiocoScreenshotTest : public test::ScenaFotoFixture {
       }
     return n;
   }
-  static int Bianchi(const test::Foto& f, const Riquadro& r) {
+  static int Bianchi(const test::Picture& f, const Riquadro& r) {
     int n = 0;
     for (int y = r.y0; y < r.y1; ++y)
       for (int x = r.x0; x < r.x1; ++x) {
@@ -126,14 +124,14 @@ class GiocoScreenshotTest : public test::ScenaFotoFixture {
 
 TEST_F(GiocoScreenshotTest, TheComboCounterShowsItsNumber) {
   ASSERT_NO_FATAL_FAILURE(Gioca(40));
-  EXPECT_TRUE(Salva("gioco-inizio.png", Scatta()));
+  EXPECT_TRUE(Save("gioco-inizio.png", Shoot()));
   for (int i = 0; i < 6; ++i) Tap(0.25);
   ASSERT_GE(giocatore->combo, 3);
   ASSERT_TRUE(hud->gruppoCombo->GetGameObject()->ActiveSelf());
   giocatore->timerComboBloccato = true;  // the combo stays up while the pictures are taken
-  Scatta(40);                            // the last step's punch and its sparks are over
-  const test::Foto combo = Scatta();
-  EXPECT_TRUE(Salva("gioco-combo.png", combo));
+  Shoot(40);                            // the last step's punch and its sparks are over
+  const test::Picture combo = Shoot();
+  EXPECT_TRUE(Save("gioco-combo.png", combo));
   EXPECT_EQ(hud->scrittaCombo->GetText(), std::to_string(giocatore->combo));
 
   const Riquadro box = BoxNumero();
@@ -141,14 +139,14 @@ TEST_F(GiocoScreenshotTest, TheComboCounterShowsItsNumber) {
   ASSERT_GT(box.y1 - box.y0, 60);
   // The same moment drawn again with other numbers and without the group: only the HUD differs
   // (the shaking camera, the drifting scenery and the sparks stand still while no time passes).
-  const test::Foto numero = Ridisegna();
+  const test::Picture numero = Ridisegna();
   hud->ScriviCombo(1);
-  const test::Foto uno = Ridisegna();
+  const test::Picture uno = Ridisegna();
   hud->ScriviCombo(888);
-  const test::Foto tre = Ridisegna();
-  EXPECT_TRUE(Salva("gioco-combo-888.png", tre));
+  const test::Picture tre = Ridisegna();
+  EXPECT_TRUE(Save("gioco-combo-888.png", tre));
   hud->gruppoCombo->GetGameObject()->SetActive(false);
-  const test::Foto vuoto = Ridisegna();
+  const test::Picture vuoto = Ridisegna();
 
   // The number is white: the box holds many white pixels with the group up, far fewer without it.
   EXPECT_GT(Bianchi(numero, box), 3 * Bianchi(vuoto, box) + 400);
@@ -162,48 +160,48 @@ TEST_F(GiocoScreenshotTest, TheMomentsOfARunAsAPlayerSeesThem) {
   ASSERT_NO_FATAL_FAILURE(Gioca(12, {EventoLivello{3, "TutorialTapToClimb"}}));
   const Riquadro scheda{180, 760, 540, 1000};  // the middle of the card, in the upper half of the screen
   const Color carta(0.99f, 0.97f, 0.93f, 1.0f);
-  const test::Foto prima = Scatta();
-  EXPECT_TRUE(Salva("gioco-inizio.png", prima));
+  const test::Picture prima = Shoot();
+  EXPECT_TRUE(Save("gioco-inizio.png", prima));
   Tap(0.4);
   EXPECT_FALSE(livello->isTutorialAttivo);
   Tap(0.4);  // the hands' midpoint reaches the third rung
   ASSERT_TRUE(livello->isTutorialAttivo);
   Tutorial* card = livello->tutorial.Get();
   ASSERT_TRUE(card && card->GetGameObject()->ActiveInHierarchy());
-  Scatta(40);
-  const test::Foto tutorial = Scatta();
-  EXPECT_TRUE(Salva("gioco-tutorial.png", tutorial));
+  Shoot(40);
+  const test::Picture tutorial = Shoot();
+  EXPECT_TRUE(Save("gioco-tutorial.png", tutorial));
   const int area = (scheda.x1 - scheda.x0) * (scheda.y1 - scheda.y0);
   EXPECT_LT(DelColore(prima, scheda, carta), area / 50);  // sky and ladder: no card paper
   EXPECT_GT(DelColore(tutorial, scheda, carta), area / 3);  // the card's paper fills the middle
-  Scatta(30);  // past the second a card stays up whatever the player does
+  Shoot(30);  // past the second a card stays up whatever the player does
   Tap(0.6);    // the card asks for a tap: it closes and the climb goes on
   EXPECT_FALSE(livello->isTutorialAttivo);
   for (int i = 0; i < 2; ++i) Tap(0.4);
-  EXPECT_TRUE(Salva("gioco-salita.png", Scatta()));
-  Scatta(200);  // idle: the home button comes in
+  EXPECT_TRUE(Save("gioco-salita.png", Shoot()));
+  Shoot(200);  // idle: the home button comes in
   EXPECT_TRUE(hud->gruppoInAlto->ActiveSelf());
-  EXPECT_TRUE(Salva("gioco-home.png", Scatta()));
+  EXPECT_TRUE(Save("gioco-home.png", Shoot()));
 
   // Plain taps win a plain level: the hand that grips the top rung wins, and a second later the level.
   for (int i = 0; i < 16 && !giocatore->vinto; ++i) Tap(0.4);
   ASSERT_TRUE(giocatore->vinto);
   EXPECT_FALSE(giocatore->isMorto);
-  Scatta(70);
+  Shoot(70);
   EXPECT_TRUE(livello->vinto);
   EXPECT_FALSE(hud->gruppoInAlto->ActiveSelf());  // the victory hides the top group
-  EXPECT_TRUE(Salva("gioco-vittoria.png", Scatta(30)));
-  Scatta(150);
+  EXPECT_TRUE(Save("gioco-vittoria.png", Shoot(30)));
+  Shoot(150);
   EXPECT_TRUE(hud->bloccoPostGioco->ActiveSelf());
   EXPECT_FALSE(hud->bloccoGioco->ActiveSelf());
-  EXPECT_TRUE(Salva("gioco-risultato.png", Scatta()));
+  EXPECT_TRUE(Save("gioco-risultato.png", Shoot()));
 
   ASSERT_NO_FATAL_FAILURE(Gioca(30));
   for (int i = 0; i < 3; ++i) Tap(0.4);
   giocatore->Muori(TipoMorte::Caduta);
-  Scatta(50);
+  Shoot(50);
   EXPECT_TRUE(hud->faderMorte->GetGameObject()->ActiveSelf());
-  EXPECT_TRUE(Salva("gioco-morte.png", Scatta()));
+  EXPECT_TRUE(Save("gioco-morte.png", Shoot()));
 }
 
 // Every rung kind, first ten plain rungs so the climb starts on safe ground.
@@ -221,10 +219,10 @@ TEST_F(GiocoScreenshotTest, AFourHundredRungLadderStaysWithinTheDrawCallBudget) 
   ASSERT_NO_FATAL_FAILURE(Gioca(LivelloMisto(400)));
   for (int i = 0; i < 4; ++i) Tap(0.25);  // the combo group up: the whole HUD is drawn
   ASSERT_TRUE(hud->gruppoCombo->GetGameObject()->ActiveSelf());
-  const test::Foto foto = Scatta(5);
+  const test::Picture foto = Shoot(5);
   EXPECT_GT(Renderer::DrawCalls(), 5);  // the frame did draw
   EXPECT_LE(Renderer::DrawCalls(), 40);
-  EXPECT_TRUE(Salva("gioco-400-pioli.png", foto));
+  EXPECT_TRUE(Save("gioco-400-pioli.png", foto));
 }
 
 }  // namespace

@@ -17,7 +17,7 @@
 #include "render/Screen.h"
 #include "render/TextMesh.h"
 #include "scenes/TemplateSkin.h"
-#include "tests/presentation/FinestraTest.h"
+#include "tests/support/ScreenshotFixture.h"
 
 #include <gtest/gtest.h>
 
@@ -48,12 +48,12 @@ class HandLookScreenshotTest : public ::testing::Test {
     Debug::SetConsoleEnabled(false);
     Engine::ResetForTests();
     Screen::ResetForTests();
-    if (!finestra_.Apri(720, 1280)) GTEST_SKIP() << "no display or GL context";
+    if (!finestra_.Open(720, 1280)) GTEST_SKIP() << "no display or GL context";
   }
   void TearDown() override {
     Engine::ResetForTests();
     RenderSettings::ResetForTests();
-    finestra_.Chiudi();
+    finestra_.Close();
   }
   Color At(int x, int y) const {
     const size_t k = (static_cast<size_t>(h_ - 1 - y) * w_ + x) * 4;
@@ -87,7 +87,7 @@ class HandLookScreenshotTest : public ::testing::Test {
     return m;
   }
 
-  test::FinestraTest finestra_;
+  test::TestWindow finestra_;
   std::vector<uint8_t> px_;
   int w_ = 0, h_ = 0;
 };
@@ -145,7 +145,7 @@ TEST_F(HandLookScreenshotTest, EveryLookShowsOnAClimbingHand) {
   for (int i = 0; i < n; ++i) celle[i].imposta(mani[static_cast<size_t>(i)]);
   for (int f = 0; f < 27; ++f) Engine::Frame(1.0 / 60.0);  // the dissolve about halfway, the fire well lit
   ASSERT_TRUE(Renderer::ReadPixels(px_, w_, h_));
-  ASSERT_TRUE(test::FinestraTest::Salva("hand_looks.png", w_, h_, px_));
+  ASSERT_TRUE(test::SavePicture("presentation", "hand_looks.png", w_, h_, px_));
   auto dopo = [&](int i, float margine = 0) { return Misura_(centro(i), margine); };
 
   {

@@ -20,7 +20,7 @@
 #include "render/Screen.h"
 #include "render/TextMesh.h"
 #include "scenes/TemplateSkin.h"
-#include "tests/presentation/FinestraTest.h"
+#include "tests/support/ScreenshotFixture.h"
 
 #include <gtest/gtest.h>
 
@@ -49,12 +49,12 @@ class HandScreenshotTest : public ::testing::Test {
     Debug::SetConsoleEnabled(false);
     Engine::ResetForTests();
     Screen::ResetForTests();
-    if (!finestra_.Apri(720, 1280)) GTEST_SKIP() << "no display or GL context";
+    if (!finestra_.Open(720, 1280)) GTEST_SKIP() << "no display or GL context";
   }
   void TearDown() override {
     Engine::ResetForTests();
     RenderSettings::ResetForTests();
-    finestra_.Chiudi();
+    finestra_.Close();
   }
   Color At(const Vector3& mondo) const {
     const Vector3 s = Camera::Main()->WorldToScreenPoint(mondo);
@@ -64,7 +64,7 @@ class HandScreenshotTest : public ::testing::Test {
   }
   static bool IsBarra(const Color& c) { return c.b > 0.55f && c.b > c.r + 0.3f; }
 
-  test::FinestraTest finestra_;
+  test::TestWindow finestra_;
   std::vector<uint8_t> px_;
   int w_ = 0, h_ = 0;
 };
@@ -135,7 +135,7 @@ TEST_F(HandScreenshotTest, PosesSheetAndTheGripHoldsTheBar) {
   for (int i = 0; i < n; ++i) celle[i].imposta(mani[static_cast<size_t>(i)]);
   for (int f = 0; f < 24; ++f) Engine::Frame(1.0 / 60.0);
   ASSERT_TRUE(Renderer::ReadPixels(px_, w_, h_));
-  ASSERT_TRUE(test::FinestraTest::Salva("hand_poses.png", w_, h_, px_));
+  ASSERT_TRUE(test::SavePicture("presentation", "hand_poses.png", w_, h_, px_));
 
   // Cell 1 looks along the bar: its section is a disc, the fingers wrap
   // over its top and down its camera side (-Z), the palm stays behind it.

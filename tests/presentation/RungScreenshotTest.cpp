@@ -23,7 +23,7 @@
 #include "render/Renderer.h"
 #include "render/Screen.h"
 #include "scenes/TemplatePioli.h"
-#include "tests/presentation/ScenaFotoFixture.h"
+#include "tests/support/ScreenshotFixture.h"
 
 #include <gtest/gtest.h>
 
@@ -37,10 +37,10 @@ namespace {
 
 constexpr float kX = TemplatePioli::centroX;
 
-class RungScreenshotTest : public test::ScenaFotoFixture {
+class RungScreenshotTest : public test::ScreenshotFixture {
  protected:
   void SetUp() override {
-    test::ScenaFotoFixture::SetUp();
+    test::ScreenshotFixture::SetUp();
     if (IsSkipped()) return;
     auto sky = RenderSettings::SkyMaterial();
     sky->SetColor("ColoreInAlto", Color::Rgb(60, 140, 230));
@@ -48,8 +48,8 @@ class RungScreenshotTest : public test::ScenaFotoFixture {
   }
 
   // The camera where play puts it (110 units in front, a little above), two poles, and the rung.
-  test::Foto Disegna(TipoPiolo tipo, DatiPiolo dati = {}) {
-    NuovaScena();
+  test::Picture Disegna(TipoPiolo tipo, DatiPiolo dati = {}) {
+    NewScene();
     GameObject* occhio = GameObject::Create("Main Camera");
     occhio->SetTag("MainCamera");
     auto* cam = occhio->AddComponent<Camera>();
@@ -72,7 +72,7 @@ class RungScreenshotTest : public test::ScenaFotoFixture {
       p->Inizializza(nullptr, dati);
       MostraStato(*p);
     }
-    return Scatta(40);  // tweens and pops settle first
+    return Shoot(40);  // tweens and pops settle first
   }
 
   // The state a player must recognise the kind in.
@@ -97,8 +97,8 @@ class RungScreenshotTest : public test::ScenaFotoFixture {
 };
 
 TEST_F(RungScreenshotTest, EveryKindStandsOutFromTheSkyAndFromThePlainRung) {
-  const test::Foto cielo = Disegna(TipoPiolo::Nessuno);
-  const test::Foto normale = Disegna(TipoPiolo::Normale);
+  const test::Picture cielo = Disegna(TipoPiolo::Nessuno);
+  const test::Picture normale = Disegna(TipoPiolo::Normale);
   int y0 = 0, y1 = 0;
   Banda(y0, y1);
   ASSERT_GT(y1 - y0, 200);
@@ -106,8 +106,8 @@ TEST_F(RungScreenshotTest, EveryKindStandsOutFromTheSkyAndFromThePlainRung) {
 
   // The measure can fail: the plain rung drawn twice is the same picture, and
   // it differs from the empty sky.
-  EXPECT_LT(Diversi(Disegna(TipoPiolo::Normale), normale, y0, y1), area / 1000);
-  const int barraNormale = Diversi(normale, cielo, y0, y1);
+  EXPECT_LT(CountDifferent(Disegna(TipoPiolo::Normale), normale, y0, y1), area / 1000);
+  const int barraNormale = CountDifferent(normale, cielo, y0, y1);
   EXPECT_GT(barraNormale, area / 40);
 
   struct Caso {
@@ -130,11 +130,11 @@ TEST_F(RungScreenshotTest, EveryKindStandsOutFromTheSkyAndFromThePlainRung) {
 
   // The contact sheet: the plain rung first, then every kind, two bands a row.
   const int banda = y1 - y0, colonne = 2, righe = (static_cast<int>(casi.size()) + 2) / colonne;
-  test::Foto foglio;
+  test::Picture foglio;
   foglio.w = kW * colonne;
   foglio.h = banda * righe;
   foglio.px.assign(static_cast<size_t>(foglio.w) * foglio.h * 4, 255);
-  auto incolla = [&](const test::Foto& img, int indice) {
+  auto incolla = [&](const test::Picture& img, int indice) {
     const int cx = (indice % colonne) * kW, cy = (indice / colonne) * banda;
     for (int r = 0; r < banda; ++r) {
       const int sorgente = img.h - 1 - (y1 - 1 - r);  // top row of the band first
@@ -145,15 +145,15 @@ TEST_F(RungScreenshotTest, EveryKindStandsOutFromTheSkyAndFromThePlainRung) {
   incolla(normale, 0);
 
   for (size_t i = 0; i < casi.size(); ++i) {
-    const test::Foto img = Disegna(casi[i].tipo, casi[i].dati);
+    const test::Picture img = Disegna(casi[i].tipo, casi[i].dati);
     incolla(img, static_cast<int>(i) + 1);
     const std::string nome = NomeTipoPiolo(casi[i].tipo);
     // Seen against the sky, and unlike the plain rung: by at least a tenth of
     // what the plain bar itself changes in the band.
-    EXPECT_GT(Diversi(img, cielo, y0, y1), barraNormale / 2) << nome;
-    EXPECT_GT(Diversi(img, normale, y0, y1), barraNormale / 10) << nome;
+    EXPECT_GT(CountDifferent(img, cielo, y0, y1), barraNormale / 2) << nome;
+    EXPECT_GT(CountDifferent(img, normale, y0, y1), barraNormale / 10) << nome;
   }
-  EXPECT_TRUE(Salva("rungs.png", foglio));
+  EXPECT_TRUE(Save("rungs.png", foglio));
 }
 
 // The test ladder of every kind, in every environment's light: the builder
@@ -194,7 +194,7 @@ TEST_F(RungScreenshotTest, EveryKindReadsAgainstEveryEnvironmentsSky) {
 
   // The environment applied as a level applies it; the ladder's kinds from `da`, or none.
   auto disegna = [&](Ambientazione a, int da) {
-    NuovaScena();
+    NewScene();
     GameObject* occhio = GameObject::Create("Main Camera");
     occhio->SetTag("MainCamera");
     auto* cam = occhio->AddComponent<Camera>();
@@ -225,12 +225,12 @@ TEST_F(RungScreenshotTest, EveryKindReadsAgainstEveryEnvironmentsSky) {
       if (caso.tipo != TipoPiolo::Elettrico || caso.acceso) MostraStato(*p);
       else p->SetEnabled(false);
     }
-    return Scatta(40);
+    return Shoot(40);
   };
 
   // Pixels of the band [yb0, yb1) between the poles' outer edges that differ clearly from the sky.
   const Camera* cam = nullptr;
-  auto netti = [&](const test::Foto& img, const test::Foto& cielo, float yb0, float yb1) {
+  auto netti = [&](const test::Picture& img, const test::Picture& cielo, float yb0, float yb1) {
     const int y0 = static_cast<int>(cam->WorldToScreenPoint(Vector3(kX, yb0, 0)).y);
     const int y1 = static_cast<int>(cam->WorldToScreenPoint(Vector3(kX, yb1, 0)).y);
     const int x0 = static_cast<int>(cam->WorldToScreenPoint(Vector3(kX - 30, 0, 0)).x);
@@ -249,16 +249,16 @@ TEST_F(RungScreenshotTest, EveryKindReadsAgainstEveryEnvironmentsSky) {
   for (int i = 0; i < numeroAmbientazioni; ++i) {
     const auto a = static_cast<Ambientazione>(i);
     const std::string ambiente = NomeAmbientazione(a);
-    const test::Foto cielo = disegna(a, -1);
+    const test::Picture cielo = disegna(a, -1);
     cam = Camera::Main();
     ASSERT_NE(cam, nullptr);
 
-    test::Foto foglio;
+    test::Picture foglio;
     foglio.w = kW / 2 * foto;
     foglio.h = kH / 2;
     foglio.px.assign(static_cast<size_t>(foglio.w) * foglio.h * 4, 255);
     for (int f = 0; f < foto; ++f) {
-      const test::Foto img = disegna(a, f * perFoto);
+      const test::Picture img = disegna(a, f * perFoto);
       cam = Camera::Main();
       for (int k = 0; k < perFoto && f * perFoto + k < static_cast<int>(casi.size()); ++k) {
         const Caso& caso = casi[static_cast<size_t>(f * perFoto + k)];
@@ -277,7 +277,7 @@ TEST_F(RungScreenshotTest, EveryKindReadsAgainstEveryEnvironmentsSky) {
           std::copy_n(&img.px[(static_cast<size_t>(r) * 2 * img.w + static_cast<size_t>(x) * 2) * 4], 4,
                       &foglio.px[(static_cast<size_t>(r) * foglio.w + static_cast<size_t>(f * kW / 2 + x)) * 4]);
     }
-    EXPECT_TRUE(Salva("rungs_" + std::to_string(i) + "_" + ambiente + ".png", foglio)) << ambiente;
+    EXPECT_TRUE(Save("rungs_" + std::to_string(i) + "_" + ambiente + ".png", foglio)) << ambiente;
   }
 
   // No sky may take away most of a bar: on its worst sky a kind keeps at

@@ -18,7 +18,7 @@
 #include "render/Screen.h"
 #include "render/TextMesh.h"
 #include "scenes/TemplateSkin.h"
-#include "tests/presentation/FinestraTest.h"
+#include "tests/support/ScreenshotFixture.h"
 
 #include <gtest/gtest.h>
 
@@ -52,12 +52,12 @@ class SkinScreenshotTest : public ::testing::Test {
     Debug::SetConsoleEnabled(false);
     Engine::ResetForTests();
     Screen::ResetForTests();
-    if (!finestra_.Apri(720, 1280)) GTEST_SKIP() << "no display or GL context";
+    if (!finestra_.Open(720, 1280)) GTEST_SKIP() << "no display or GL context";
   }
   void TearDown() override {
     Engine::ResetForTests();
     RenderSettings::ResetForTests();
-    finestra_.Chiudi();
+    finestra_.Close();
   }
 
   Vector3 Centro(int i) const {
@@ -114,7 +114,7 @@ class SkinScreenshotTest : public ::testing::Test {
     return tutti ? static_cast<float>(coperti) / tutti : 0;
   }
 
-  test::FinestraTest finestra_;
+  test::TestWindow finestra_;
   std::vector<uint8_t> px_;
   int w_ = 0, h_ = 0;
 };
@@ -172,7 +172,7 @@ TEST_P(SkinScreenshotVistaTest, EverySkinReadsOnItsOwnInTheContactSheet) {
   }
   for (int f = 0; f < 30; ++f) Engine::Frame(1.0 / 60.0);
   ASSERT_TRUE(Renderer::ReadPixels(px_, w_, h_));
-  ASSERT_TRUE(test::FinestraTest::Salva(vista.file, w_, h_, px_));
+  ASSERT_TRUE(test::SavePicture("presentation", vista.file, w_, h_, px_));
 
   std::vector<Firma> firme;
   for (int i = 0; i < kNumeroSkin; ++i) {

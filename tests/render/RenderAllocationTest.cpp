@@ -7,8 +7,8 @@
 #include "engine/GameObject.h"
 #include "engine/Log.h"
 #include "render/Renderer.h"
-#include "render/demo/RenderDemo.h"
-#include "tests/render/GlTestContext.h"
+#include "demo/RenderDemo.h"
+#include "tests/support/ScreenshotFixture.h"
 
 #include <gtest/gtest.h>
 
@@ -47,7 +47,7 @@ TEST(RenderAllocation, ASteadyFrameOfTheDemoSceneAllocatesNothing) {
   if (!VC_COUNTS_ALLOCATIONS) GTEST_SKIP() << "the sanitizer's allocator is not counted";
   Debug::SetConsoleEnabled(false);
   Engine::ResetForTests();
-  test::GlTestContext ctx;
+  test::TestWindow ctx;
   if (!ctx.Open()) GTEST_SKIP() << "no display or GL context";
   RenderDemo::Build();
   // The UI overlay is another engineer's pass with its own budget; this

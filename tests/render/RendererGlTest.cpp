@@ -16,7 +16,7 @@
 #include "render/Screenshot.h"
 #include "render/Shader.h"
 #include "render/gl/Buffer.h"
-#include "tests/render/GlTestContext.h"
+#include "tests/support/ScreenshotFixture.h"
 
 #include <gtest/gtest.h>
 
@@ -87,7 +87,7 @@ class RendererGl : public ::testing::Test {
     return n;
   }
 
-  test::GlTestContext ctx_;
+  test::TestWindow ctx_;
   std::shared_ptr<Mesh> box_ = MeshFactory::Box();  // shared, as the game shares its meshes
   std::vector<uint8_t> px_;
   int w_ = 0, h_ = 0;

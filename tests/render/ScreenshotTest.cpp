@@ -18,8 +18,8 @@
 #include "render/SkinnedMeshRenderer.h"
 #include "render/TextMesh.h"
 #include "render/TrailRenderer.h"
-#include "render/demo/RenderDemo.h"
-#include "tests/render/GlTestContext.h"
+#include "demo/RenderDemo.h"
+#include "tests/support/ScreenshotFixture.h"
 
 #include <gtest/gtest.h>
 
@@ -97,7 +97,7 @@ class ScreenshotTest : public ::testing::Test {
     return {lo, hi};
   }
 
-  test::GlTestContext ctx_;
+  test::TestWindow ctx_;
   std::vector<uint8_t> px_;
   int w_ = 0, h_ = 0;
 };
@@ -105,8 +105,7 @@ class ScreenshotTest : public ::testing::Test {
 TEST_F(ScreenshotTest, DemoSceneShowsEveryDrawableWhereItIs) {
   RenderDemo::Build();
   for (int i = 0; i < 30; ++i) Frame();
-  std::filesystem::create_directories(VERTICORA_SOURCE_DIR "/artifacts");
-  ASSERT_TRUE(Screenshot::WritePng(VERTICORA_SOURCE_DIR "/artifacts/render_demo.png", w_, h_, px_));
+  ASSERT_TRUE(test::SavePicture("", "render_demo.png", w_, h_, px_));
   ASSERT_EQ(w_, 720);
   ASSERT_EQ(h_, 1280);
 

@@ -8,9 +8,9 @@
 #include "render/Screen.h"
 #include "render/Screenshot.h"
 #include "render/ui/RectTransform.h"
-#include "render/ui/UiDemo.h"
+#include "demo/UiDemo.h"
 #include "render/ui/UiRenderer.h"
-#include "tests/render/GlTestContext.h"
+#include "tests/support/ScreenshotFixture.h"
 
 #include <gtest/gtest.h>
 
@@ -60,11 +60,10 @@ class UiScreenshot : public ::testing::Test {
     for (int i = 0; i < 3; ++i) Engine::Frame(1.0 / 60.0);
     ASSERT_TRUE(Renderer::ReadPixels(px_, w_, h_));
     ASSERT_EQ(w_, 720);
-    std::filesystem::create_directories(VERTICORA_SOURCE_DIR "/artifacts");
-    Screenshot::WritePng(VERTICORA_SOURCE_DIR "/artifacts/ui_demo.png", w_, h_, px_);
+    test::SavePicture("", "ui_demo.png", w_, h_, px_);
   }
 
-  test::GlTestContext ctx_;
+  test::TestWindow ctx_;
   std::vector<uint8_t> px_;
   int w_ = 0, h_ = 0;
 };

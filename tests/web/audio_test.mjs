@@ -12,20 +12,11 @@
 // audio context's destination; that wrapper also holds the context to a
 // phone's gesture rule, which headless Chromium does not apply. Needs playwright-core (NODE_PATH) and
 // /usr/bin/chromium. Exit status 0 = pass.
-import fs from 'node:fs';
-import path from 'node:path';
-import { serve } from '../../web/serve.mjs';
-import { openPhone } from './phone_browser.mjs';
+import { fail, gameState, runOnPhone, waitForGame } from './phone_browser.mjs';
 
 
 const [siteDir] = process.argv.slice(2);
 const TAP = { x: 195, y: 560 };  // the middle of the play area
-
-function fail(message) {
-  console.error('FAIL: ' + message);
-  process.exitCode = 1;
-  throw new Error(message);
-}
 
 // Runs in the page before its scripts: every audio context plays through an
 // analyser, and follows a phone's rule even where this headless browser does
@@ -81,8 +72,7 @@ async function output(page, ms) {
 }
 
 async function audioState(page) {
-  const text = await page.evaluate(() => (window.Module && Module.vcState ? Module.vcState() : '{}'));
-  return JSON.parse(text).audio || {};
+  return (await gameState(page)).audio || {};
 }
 
 async function waitFor(page, lines, ok, what, timeoutMs = 10000) {
@@ -98,64 +88,39 @@ async function waitFor(page, lines, ok, what, timeoutMs = 10000) {
   return s;
 }
 
-async function main() {
-  if (!siteDir || !fs.existsSync(path.join(siteDir, 'index.html'))) fail(`no web build in ${siteDir}`);
-  const { server, url } = await serve(siteDir);
-  // No autoplay exemption (the page script below enforces the phone's rule as well).
-  const { context, profile } = await openPhone('verticora-audio-', { autoplay: false });
-  await context.addInitScript(tapAudioOutput);
-  const lines = [];
-  const page = context.pages()[0] || (await context.newPage());
-  page.on('console', (m) => lines.push(m.text()));
-  page.on('pageerror', (e) => lines.push('pageerror: ' + e.message));
+// No autoplay exemption (the page script below enforces the phone's rule as well).
+runOnPhone(siteDir, { profilePrefix: 'verticora-audio-', autoplay: false, initScript: tapAudioOutput }, async ({ page, url, lines }) => {
+  await page.goto(`${url}?scene=Gioco`);
+  await waitForGame(page, lines);
+  // The level asks for its track and the manager plays it (fading in on the game's clock).
+  let s = await waitFor(page, lines, (a) => a.music === 'Musiche/Cielo' && a.musicPlaying && a.musicVolume > 0,
+    'the level music to start', 150000);
+  await page.waitForTimeout(1200);
+  let out = await output(page, 600);
+  console.log(`before the touch: ${JSON.stringify(s)} page ${JSON.stringify(out)}`);
+  if (out.contexts < 1) fail('the game made no audio context');
+  if (s.audible) fail('the game says it is heard before any gesture');
+  if (out.states.some((st) => st !== 'suspended')) fail('an audio context runs before the first touch: ' + out.states);
+  const clocks = out.clocks;
+  await page.waitForTimeout(500);
+  const later = (await output(page, 0)).clocks;
+  if (later.some((t, i) => t !== clocks[i])) fail(`the audio clock runs before the first touch: ${clocks} then ${later}`);
+  if (out.peak > 0) fail(`sound came out before the first touch (peak ${out.peak})`);
+  if ((s.played || {})['Suoni/Sali']) fail('a move sound before any move');
 
-  try {
-    await page.goto(`${url}?scene=Gioco`);
-    try {
-      await page.waitForFunction(() => window.Module && Module.vcState, null, { timeout: 60000 });
-    } catch {
-      fail('the game did not start; console:\n  ' + lines.slice(-30).join('\n  '));
-    }
-    // The level asks for its track and the manager plays it (fading in on the game's clock).
-    let s = await waitFor(page, lines, (a) => a.music === 'Musiche/Cielo' && a.musicPlaying && a.musicVolume > 0,
-      'the level music to start', 150000);
-    await page.waitForTimeout(1200);
-    let out = await output(page, 600);
-    console.log(`before the touch: ${JSON.stringify(s)} page ${JSON.stringify(out)}`);
-    if (out.contexts < 1) fail('the game made no audio context');
-    if (s.audible) fail('the game says it is heard before any gesture');
-    if (out.states.some((st) => st !== 'suspended')) fail('an audio context runs before the first touch: ' + out.states);
-    const clocks = out.clocks;
-    await page.waitForTimeout(500);
-    const later = (await output(page, 0)).clocks;
-    if (later.some((t, i) => t !== clocks[i])) fail(`the audio clock runs before the first touch: ${clocks} then ${later}`);
-    if (out.peak > 0) fail(`sound came out before the first touch (peak ${out.peak})`);
-    if ((s.played || {})['Suoni/Sali']) fail('a move sound before any move');
+  // The first touch: the context resumes at its end, the climber climbs and the move is heard.
+  await page.touchscreen.tap(TAP.x, TAP.y);
+  s = await waitFor(page, lines, (a) => a.audible && (a.played || {})['Suoni/Sali'] >= 1, 'the first touch to be heard');
+  out = await output(page, 1000);
+  console.log(`after the touch: ${JSON.stringify(s)} page ${JSON.stringify(out)}`);
+  if (out.states.some((st) => st !== 'running')) fail('the audio context did not resume on the first touch: ' + out.states);
+  if (!(out.clocks[0] > clocks[0])) fail('the audio clock does not run after the touch');
+  if (out.peak < 0.003) fail(`the page is silent after the first touch (peak ${out.peak})`);
+  if (s.music !== 'Musiche/Cielo' || !s.musicPlaying) fail('the music stopped: ' + JSON.stringify(s));
 
-    // The first touch: the context resumes at its end, the climber climbs and the move is heard.
-    await page.touchscreen.tap(TAP.x, TAP.y);
-    s = await waitFor(page, lines, (a) => a.audible && (a.played || {})['Suoni/Sali'] >= 1, 'the first touch to be heard');
-    out = await output(page, 1000);
-    console.log(`after the touch: ${JSON.stringify(s)} page ${JSON.stringify(out)}`);
-    if (out.states.some((st) => st !== 'running')) fail('the audio context did not resume on the first touch: ' + out.states);
-    if (!(out.clocks[0] > clocks[0])) fail('the audio clock does not run after the touch');
-    if (out.peak < 0.003) fail(`the page is silent after the first touch (peak ${out.peak})`);
-    if (s.music !== 'Musiche/Cielo' || !s.musicPlaying) fail('the music stopped: ' + JSON.stringify(s));
-
-    // Another tap, another move sound.
-    await page.waitForTimeout(400);
-    const moves = s.played['Suoni/Sali'];
-    await page.touchscreen.tap(TAP.x, TAP.y);
-    s = await waitFor(page, lines, (a) => (a.played || {})['Suoni/Sali'] > moves, 'a second move sound');
-    console.log('PASS');
-  } finally {
-    await context.close();
-    server.close();
-    fs.rmSync(profile, { recursive: true, force: true });
-  }
-}
-
-main().catch((e) => {
-  if (!process.exitCode) console.error('FAIL: ' + e.message);
-  process.exitCode = 1;
+  // Another tap, another move sound.
+  await page.waitForTimeout(400);
+  const moves = s.played['Suoni/Sali'];
+  await page.touchscreen.tap(TAP.x, TAP.y);
+  s = await waitFor(page, lines, (a) => (a.played || {})['Suoni/Sali'] > moves, 'a second move sound');
 });

@@ -11,18 +11,9 @@
 // Needs playwright-core (NODE_PATH) and /usr/bin/chromium. Exit status 0 = pass.
 import fs from 'node:fs';
 import path from 'node:path';
-import { serve } from '../../web/serve.mjs';
-import { PHONE, openPhone } from './phone_browser.mjs';
-
-// CommonJS resolution, so NODE_PATH can point at the installed playwright-core.
+import { PHONE, fail, runOnPhone } from './phone_browser.mjs';
 
 const [siteDir, artifactsDir] = process.argv.slice(2);
-
-function fail(message) {
-  console.error('FAIL: ' + message);
-  process.exitCode = 1;
-  throw new Error(message);
-}
 
 // Resolves with the first console line matching `re` (already seen or future).
 function waitForLine(lines, re, what, timeoutMs = 60000) {
@@ -72,95 +63,69 @@ async function pictureStats(context, png) {
   }
 }
 
-async function main() {
-  if (!siteDir || !artifactsDir) fail('usage: phone_test.mjs SITE_DIR ARTIFACTS_DIR');
-  if (!fs.existsSync(path.join(siteDir, 'index.html'))) fail(`no web build in ${siteDir}`);
+runOnPhone(siteDir, { profilePrefix: 'verticora-chromium-' }, async ({ page, context, url, server, lines }) => {
+  if (!artifactsDir) fail('usage: phone_test.mjs SITE_DIR ARTIFACTS_DIR');
   fs.mkdirSync(artifactsDir, { recursive: true });
-
-  const { server, url } = await serve(siteDir);
-  const { context, profile } = await openPhone('verticora-chromium-');
-  const lines = [];
-  lines.listeners = new Set();
-  const page = context.pages()[0] || (await context.newPage());
-  page.on('console', (m) => {
-    const t = m.text();
-    lines.push(t);
-    for (const l of [...lines.listeners]) l(t);
-  });
-  page.on('pageerror', (e) => lines.push('pageerror: ' + e.message));
-
-  try {
-    await page.goto(url + '?trace');
-    const started = await waitForLine(lines, /^VERTICORA: started/, 'the game to start');
-    console.log('page: ' + started);
-    const canvas = started.match(/canvas=(\d+)x(\d+)/);
-    if (!canvas || +canvas[1] !== PHONE.width * PHONE.scale || +canvas[2] !== PHONE.height * PHONE.scale) {
-      fail(`canvas is not the phone's full screen at its pixel ratio: ${started}`);
-    }
-    if (!/audio=openal/.test(started) || !/net=fetch/.test(started)) {
-      fail(`the page runs without its OpenAL (WebAudio) or fetch backend: ${started}`);
-    }
-    // Web requests through emscripten_fetch: a file of the site, and one that is not there.
-    const got = await waitForLine(lines, /^NET: GET manifest\.webmanifest/, 'the manifest request');
-    const missing = await waitForLine(lines, /^NET: GET no-such-file\.txt/, 'the missing-file request');
-    const manifestBytes = fs.statSync(path.join(siteDir, 'manifest.webmanifest')).size;
-    if (!got.includes('result=1 code=200') || !got.includes(`bytes=${manifestBytes} `)) fail('GET failed: ' + got);
-    if (!missing.includes('result=3 code=404') || !missing.includes('error=HTTP/1.1 404 Not Found')) {
-      fail('a missing file did not read as a protocol error: ' + missing);
-    }
-    const launch1 = await waitForLine(lines, /^STORAGE: launch \d+/, 'the launch counter');
-    const first = Number(launch1.match(/launch (\d+)/)[1]);
-    if (!/persistent=1/.test(launch1)) fail('IndexedDB storage did not mount: ' + launch1);
-
-    // A tap at a known point: the input state sees it began and ended, at canvas
-    // pixels (bottom-left origin) = CSS pixels × pixel ratio, y flipped.
-    const tap = { x: 120, y: 610 };
-    await page.touchscreen.tap(tap.x, tap.y);
-    const began = await waitForLine(lines, /^INPUT: touch began/, 'the tap to reach the input state', 10000);
-    await waitForLine(lines, /^INPUT: touch ended/, 'the tap to end', 10000);
-    const m = began.match(/x=([\d.]+) y=([\d.]+)/);
-    const want = { x: tap.x * PHONE.scale, y: (PHONE.height - tap.y) * PHONE.scale };
-    if (!m || Math.abs(+m[1] - want.x) > 2 || Math.abs(+m[2] - want.y) > 2) {
-      fail(`tap landed at ${began}, expected x=${want.x} y=${want.y}`);
-    }
-    console.log('page: ' + began);
-    const begins = lines.filter((l) => /^INPUT: touch began/.test(l)).length;
-    if (begins !== 1) fail(`one tap gave ${begins} touches (double counting)`);
-
-    await page.waitForTimeout(800);
-    const shot = await page.screenshot({ path: path.join(artifactsDir, 'web-phone.png') });
-    const stats = await pictureStats(context, shot);
-    console.log(`screenshot: ${stats.width}x${stats.height}, ${stats.colours} colours, luminance ${stats.mean.toFixed(1)} ± ${stats.stddev.toFixed(1)}`);
-    if (stats.colours < 24 || stats.stddev < 8) fail('the screenshot is blank (no scene drawn)');
-    // Every text on screen needs the packed fonts: a page that cannot read them draws no words at all.
-    const fontError = lines.find((l) => /Font: cannot read/.test(l));
-    if (fontError) fail('the page has no font, so no text shows: ' + fontError);
-
-    // Offline start: the service worker controls the page once it is active.
-    await page.evaluate(async () => {
-      await navigator.serviceWorker.ready;
-      if (!navigator.serviceWorker.controller) {
-        await new Promise((r) => navigator.serviceWorker.addEventListener('controllerchange', r, { once: true }));
-      }
-    });
-    await new Promise((r) => server.close(r));
-    server.closeAllConnections?.();
-    lines.length = 0;
-    await page.reload();
-    await waitForLine(lines, /^VERTICORA: started/, 'the game to start offline');
-    const launch2 = await waitForLine(lines, /^STORAGE: launch \d+/, 'the launch counter after the reload');
-    const second = Number(launch2.match(/launch (\d+)/)[1]);
-    if (second !== first + 1) fail(`the saved counter did not survive the reload: ${first} then ${second}`);
-    console.log(`offline reload: started, launch ${first} → ${second}`);
-    console.log('PASS');
-  } finally {
-    await context.close();
-    server.close();
-    fs.rmSync(profile, { recursive: true, force: true });
+  await page.goto(url + '?trace');
+  const started = await waitForLine(lines, /^VERTICORA: started/, 'the game to start');
+  console.log('page: ' + started);
+  const canvas = started.match(/canvas=(\d+)x(\d+)/);
+  if (!canvas || +canvas[1] !== PHONE.width * PHONE.scale || +canvas[2] !== PHONE.height * PHONE.scale) {
+    fail(`canvas is not the phone's full screen at its pixel ratio: ${started}`);
   }
-}
+  if (!/audio=openal/.test(started) || !/net=fetch/.test(started)) {
+    fail(`the page runs without its OpenAL (WebAudio) or fetch backend: ${started}`);
+  }
+  // Web requests through emscripten_fetch: a file of the site, and one that is not there.
+  const got = await waitForLine(lines, /^NET: GET manifest\.webmanifest/, 'the manifest request');
+  const missing = await waitForLine(lines, /^NET: GET no-such-file\.txt/, 'the missing-file request');
+  const manifestBytes = fs.statSync(path.join(siteDir, 'manifest.webmanifest')).size;
+  if (!got.includes('result=1 code=200') || !got.includes(`bytes=${manifestBytes} `)) fail('GET failed: ' + got);
+  if (!missing.includes('result=3 code=404') || !missing.includes('error=HTTP/1.1 404 Not Found')) {
+    fail('a missing file did not read as a protocol error: ' + missing);
+  }
+  const launch1 = await waitForLine(lines, /^STORAGE: launch \d+/, 'the launch counter');
+  const first = Number(launch1.match(/launch (\d+)/)[1]);
+  if (!/persistent=1/.test(launch1)) fail('IndexedDB storage did not mount: ' + launch1);
 
-main().catch((e) => {
-  if (!process.exitCode) console.error('FAIL: ' + e.message);
-  process.exitCode = 1;
+  // A tap at a known point: the input state sees it began and ended, at canvas
+  // pixels (bottom-left origin) = CSS pixels × pixel ratio, y flipped.
+  const tap = { x: 120, y: 610 };
+  await page.touchscreen.tap(tap.x, tap.y);
+  const began = await waitForLine(lines, /^INPUT: touch began/, 'the tap to reach the input state', 10000);
+  await waitForLine(lines, /^INPUT: touch ended/, 'the tap to end', 10000);
+  const m = began.match(/x=([\d.]+) y=([\d.]+)/);
+  const want = { x: tap.x * PHONE.scale, y: (PHONE.height - tap.y) * PHONE.scale };
+  if (!m || Math.abs(+m[1] - want.x) > 2 || Math.abs(+m[2] - want.y) > 2) {
+    fail(`tap landed at ${began}, expected x=${want.x} y=${want.y}`);
+  }
+  console.log('page: ' + began);
+  const begins = lines.filter((l) => /^INPUT: touch began/.test(l)).length;
+  if (begins !== 1) fail(`one tap gave ${begins} touches (double counting)`);
+
+  await page.waitForTimeout(800);
+  const shot = await page.screenshot({ path: path.join(artifactsDir, 'web-phone.png') });
+  const stats = await pictureStats(context, shot);
+  console.log(`screenshot: ${stats.width}x${stats.height}, ${stats.colours} colours, luminance ${stats.mean.toFixed(1)} ± ${stats.stddev.toFixed(1)}`);
+  if (stats.colours < 24 || stats.stddev < 8) fail('the screenshot is blank (no scene drawn)');
+  // Every text on screen needs the packed fonts: a page that cannot read them draws no words at all.
+  const fontError = lines.find((l) => /Font: cannot read/.test(l));
+  if (fontError) fail('the page has no font, so no text shows: ' + fontError);
+
+  // Offline start: the service worker controls the page once it is active.
+  await page.evaluate(async () => {
+    await navigator.serviceWorker.ready;
+    if (!navigator.serviceWorker.controller) {
+      await new Promise((r) => navigator.serviceWorker.addEventListener('controllerchange', r, { once: true }));
+    }
+  });
+  await new Promise((r) => server.close(r));
+  server.closeAllConnections?.();
+  lines.length = 0;
+  await page.reload();
+  await waitForLine(lines, /^VERTICORA: started/, 'the game to start offline');
+  const launch2 = await waitForLine(lines, /^STORAGE: launch \d+/, 'the launch counter after the reload');
+  const second = Number(launch2.match(/launch (\d+)/)[1]);
+  if (second !== first + 1) fail(`the saved counter did not survive the reload: ${first} then ${second}`);
+  console.log(`offline reload: started, launch ${first} → ${second}`);
 });

@@ -12,8 +12,7 @@
 import fs from 'node:fs';
 import path from 'node:path';
 import { fileURLToPath } from 'node:url';
-import { serve } from '../../web/serve.mjs';
-import { openPhone } from './phone_browser.mjs';
+import { fail, gameState, runOnPhone, waitForGame } from './phone_browser.mjs';
 
 
 const [siteDir, artifactsDir, levelArg] = process.argv.slice(2);
@@ -22,15 +21,8 @@ const SLOT = 10;      // scene units between rungs
 const MEZZO = 2;      // half rung: only side `lato` exists (0 left, 1 right)
 const here = path.dirname(fileURLToPath(import.meta.url));
 
-function fail(message) {
-  console.error('FAIL: ' + message);
-  process.exitCode = 1;
-  throw new Error(message);
-}
-
 async function state(page) {
-  const text = await page.evaluate(() => (window.Module && Module.vcState ? Module.vcState() : '{}'));
-  return JSON.parse(text).climb || {};
+  return (await gameState(page)).climb || {};
 }
 
 // Polls the state until `ok(state)` holds: that state, or null after `timeoutMs`.
@@ -86,104 +78,80 @@ async function swipe(page) {
   }), { x0: 110, x1: 280, y: TAP.y });
 }
 
-async function main() {
-  if (!siteDir || !artifactsDir) fail('usage: play_test.mjs SITE_DIR ARTIFACTS_DIR [LEVEL]');
-  if (!fs.existsSync(path.join(siteDir, 'index.html'))) fail(`no web build in ${siteDir}`);
+runOnPhone(siteDir, { profilePrefix: 'verticora-play-' }, async ({ page, url, lines }) => {
+  if (!artifactsDir) fail('usage: play_test.mjs SITE_DIR ARTIFACTS_DIR [LEVEL]');
   fs.mkdirSync(artifactsDir, { recursive: true });
   const levelFile = path.join(here, '../../content/Resources/Livelli', `Livello_${level}.json`);
   const mappa = JSON.parse(fs.readFileSync(levelFile, 'utf8')).mappa;  // entry i is slot i + 1
 
-  const { server, url } = await serve(siteDir);
-  const { context, profile } = await openPhone('verticora-play-');
-  const lines = [];
-  const page = context.pages()[0] || (await context.newPage());
-  page.on('console', (m) => lines.push(m.text()));
-  page.on('pageerror', (e) => lines.push('pageerror: ' + e.message));
+  await page.goto(`${url}?scene=Gioco&mode=story&level=${level}`);
+  await waitForGame(page, lines);
+  let s = await waitFor(page, (x) => idle(x) && x.leftHandHeight !== undefined, 'the climber to grip', 20000);
+  if (s.mode !== 'Story' || s.outcome !== 'playing') fail('not a story level in play: ' + JSON.stringify(s));
 
-  try {
-    await page.goto(`${url}?scene=Gioco&mode=story&level=${level}`);
-    try {
-      await page.waitForFunction(() => window.Module && Module.vcState, null, { timeout: 60000 });
-    } catch {
-      fail('the game did not start; console:\n  ' + lines.slice(-30).join('\n  '));
-    }
-    let s = await waitFor(page, (x) => idle(x) && x.leftHandHeight !== undefined, 'the climber to grip', 20000);
-    if (s.mode !== 'Story' || s.outcome !== 'playing') fail('not a story level in play: ' + JSON.stringify(s));
-
-    // A tap climbs: the lower hand goes two rungs up, over the other one.
-    const before = { l: s.leftHandHeight, r: s.rightHandHeight };
-    await tap(page);
-    s = await waitFor(page, (x) => idle(x) && Math.max(x.leftHandHeight, x.rightHandHeight) > Math.max(before.l, before.r),
-      'a tap to climb');
-    const moved = before.l < before.r ? s.leftHandHeight : s.rightHandHeight;
-    if (Math.abs(moved - (Math.min(before.l, before.r) + 2 * SLOT)) > 0.5) {
-      fail(`the tap did not lift the lower hand two rungs: ${JSON.stringify(before)} → ${JSON.stringify(s)}`);
-    }
-    console.log(`tap: hands ${before.l}/${before.r} → ${s.leftHandHeight}/${s.rightHandHeight}`);
-
-    // A horizontal swipe swaps the hands: the higher one comes down a rung, the lower one goes up,
-    // so they trade heights.
-    let swaps = 0;
-    async function swap(why) {
-      const pre = { l: s.leftHandHeight, r: s.rightHandHeight };
-      const swapped = (x) => !x.tutorial && idle(x) && Math.abs(x.leftHandHeight - pre.r) < 0.5 &&
-        Math.abs(x.rightHandHeight - pre.l) < 0.5;
-      // A stroke the game did not take as a swipe is tried again, as a player would, twice at most.
-      for (let attempt = 1; ; ++attempt) {
-        await page.waitForTimeout(300);  // a fresh touch, well apart from the last one
-        await swipe(page);
-        if (attempt === 3) {
-          s = await waitFor(page, swapped, `a swipe to swap the hands (${why})`);
-          break;
-        }
-        const after = await poll(page, swapped, 4000);
-        if (after) {
-          s = after;
-          break;
-        }
-        console.log(`swipe (${why}) not taken, attempt ${attempt}`);
-      }
-      if (swaps++ === 0) console.log(`swipe (${why}): hands ${pre.l}/${pre.r} → ${s.leftHandHeight}/${s.rightHandHeight}`);
-    }
-
-    // On to the top.
-    const started = Date.now();
-    for (let moves = 0; s.outcome === 'playing'; ++moves) {
-      if (moves > 4 * mappa.length) fail('too many moves without winning: ' + JSON.stringify(s));
-      if (s.deaths > 0) fail('the climber died: ' + JSON.stringify(s));
-      if (s.tutorial) {
-        // The level's card asks for a swipe; it takes one only after a second on screen.
-        console.log(`tutorial card at hands ${s.leftHandHeight}/${s.rightHandHeight}`);
-        s = await waitFor(page, (x) => x.tutorialSkippable, 'the card to take its gesture', 20000);
-        await swap('the tutorial card');
-        continue;
-      }
-      const leftLower = s.leftHandHeight < s.rightHandHeight;
-      const target = slot(Math.min(s.leftHandHeight, s.rightHandHeight)) + 2;
-      const rung = mappa[target - 1];
-      if (rung && rung.tipo === MEZZO && rung.lato !== (leftLower ? 0 : 1)) {
-        await swap(`half rung at ${target}`);
-        continue;
-      }
-      const hands = Math.max(s.leftHandHeight, s.rightHandHeight);
-      await tap(page);
-      s = await waitFor(page, (x) => x.outcome !== 'playing' || x.tutorial ||
-        (idle(x) && Math.max(x.leftHandHeight, x.rightHandHeight) > hands), `the climb to slot ${target}`);
-    }
-    if (swaps === 0) fail('the level was climbed without a single swap: no swipe was checked');
-    if (s.outcome !== 'won' || s.deaths > 0) fail('the level was not won cleanly: ' + JSON.stringify(s));
-    console.log(`won level ${level} (${s.topSlot} rungs) in ${((Date.now() - started) / 1000).toFixed(1)} s, combo ${s.combo}`);
-    await page.waitForTimeout(1500);
-    await page.screenshot({ path: path.join(artifactsDir, 'web-play.png') });
-    console.log('PASS');
-  } finally {
-    await context.close();
-    server.close();
-    fs.rmSync(profile, { recursive: true, force: true });
+  // A tap climbs: the lower hand goes two rungs up, over the other one.
+  const before = { l: s.leftHandHeight, r: s.rightHandHeight };
+  await tap(page);
+  s = await waitFor(page, (x) => idle(x) && Math.max(x.leftHandHeight, x.rightHandHeight) > Math.max(before.l, before.r),
+    'a tap to climb');
+  const moved = before.l < before.r ? s.leftHandHeight : s.rightHandHeight;
+  if (Math.abs(moved - (Math.min(before.l, before.r) + 2 * SLOT)) > 0.5) {
+    fail(`the tap did not lift the lower hand two rungs: ${JSON.stringify(before)} → ${JSON.stringify(s)}`);
   }
-}
+  console.log(`tap: hands ${before.l}/${before.r} → ${s.leftHandHeight}/${s.rightHandHeight}`);
 
-main().catch((e) => {
-  if (!process.exitCode) console.error('FAIL: ' + e.message);
-  process.exitCode = 1;
+  // A horizontal swipe swaps the hands: the higher one comes down a rung, the lower one goes up,
+  // so they trade heights.
+  let swaps = 0;
+  async function swap(why) {
+    const pre = { l: s.leftHandHeight, r: s.rightHandHeight };
+    const swapped = (x) => !x.tutorial && idle(x) && Math.abs(x.leftHandHeight - pre.r) < 0.5 &&
+      Math.abs(x.rightHandHeight - pre.l) < 0.5;
+    // A stroke the game did not take as a swipe is tried again, as a player would, twice at most.
+    for (let attempt = 1; ; ++attempt) {
+      await page.waitForTimeout(300);  // a fresh touch, well apart from the last one
+      await swipe(page);
+      if (attempt === 3) {
+        s = await waitFor(page, swapped, `a swipe to swap the hands (${why})`);
+        break;
+      }
+      const after = await poll(page, swapped, 4000);
+      if (after) {
+        s = after;
+        break;
+      }
+      console.log(`swipe (${why}) not taken, attempt ${attempt}`);
+    }
+    if (swaps++ === 0) console.log(`swipe (${why}): hands ${pre.l}/${pre.r} → ${s.leftHandHeight}/${s.rightHandHeight}`);
+  }
+
+  // On to the top.
+  const started = Date.now();
+  for (let moves = 0; s.outcome === 'playing'; ++moves) {
+    if (moves > 4 * mappa.length) fail('too many moves without winning: ' + JSON.stringify(s));
+    if (s.deaths > 0) fail('the climber died: ' + JSON.stringify(s));
+    if (s.tutorial) {
+      // The level's card asks for a swipe; it takes one only after a second on screen.
+      console.log(`tutorial card at hands ${s.leftHandHeight}/${s.rightHandHeight}`);
+      s = await waitFor(page, (x) => x.tutorialSkippable, 'the card to take its gesture', 20000);
+      await swap('the tutorial card');
+      continue;
+    }
+    const leftLower = s.leftHandHeight < s.rightHandHeight;
+    const target = slot(Math.min(s.leftHandHeight, s.rightHandHeight)) + 2;
+    const rung = mappa[target - 1];
+    if (rung && rung.tipo === MEZZO && rung.lato !== (leftLower ? 0 : 1)) {
+      await swap(`half rung at ${target}`);
+      continue;
+    }
+    const hands = Math.max(s.leftHandHeight, s.rightHandHeight);
+    await tap(page);
+    s = await waitFor(page, (x) => x.outcome !== 'playing' || x.tutorial ||
+      (idle(x) && Math.max(x.leftHandHeight, x.rightHandHeight) > hands), `the climb to slot ${target}`);
+  }
+  if (swaps === 0) fail('the level was climbed without a single swap: no swipe was checked');
+  if (s.outcome !== 'won' || s.deaths > 0) fail('the level was not won cleanly: ' + JSON.stringify(s));
+  console.log(`won level ${level} (${s.topSlot} rungs) in ${((Date.now() - started) / 1000).toFixed(1)} s, combo ${s.combo}`);
+  await page.waitForTimeout(1500);
+  await page.screenshot({ path: path.join(artifactsDir, 'web-play.png') });
 });

@@ -14,6 +14,10 @@
 #include "ladder/Piolo.h"
 #include "play/CheckPointArcade.h"
 #include "play/ControllerLivello.h"
+#include "play/Tutorial.h"
+#include "framework/Bottone.h"
+#include "render/Screen.h"
+#include "render/ui/RectTransform.h"
 #include "tools/bot/PrevisioneOstacoli.h"
 
 #include <algorithm>
@@ -323,6 +327,8 @@ void BotScalatore::Passo(float dt) {
   if (!g->vinto && !dito_.Occupato() && attesaEffetto_ <= 0.0f) {
     if (c->isTutorialAttivo) {
       RispondiTutorial();
+    } else if (g->modalitaLanciaRazzi) {
+      botBoss_.Passo(g, dito_, dt_);  // a boss fight: taps fire, they do not climb
     } else if (stato == StatoGiocatore::Idle) {
       if (g->canTap && ManiFerme()) DecidiSulPiolo(dt);
     } else if (stato == StatoGiocatore::Saltando) {
@@ -467,6 +473,17 @@ void BotScalatore::DecidiSulRazzo() {
 void BotScalatore::RispondiTutorial() {
   ControllerLivello* c = controller_.Get();
   if (!c->isTutorialSkippabile) return;
+  if (c->comandoNecessarioTutorial.empty()) {
+    // A card that waits for its button (the plugged launcher's warning): the button is tapped.
+    Tutorial* card = c->tutorial.Get();
+    if (!card || !card->bottoneSkipTutorial || Screen::Width() <= 0 || Screen::Height() <= 0) return;
+    Vector3 angoli[4];
+    RectTransform::Of(card->bottoneSkipTutorial->GetGameObject())->GetWorldCorners(angoli);
+    const Vector3 centro = (angoli[0] + angoli[2]) * 0.5f;
+    dito_.Tap(Vector2(centro.x / static_cast<float>(Screen::Width()), centro.y / static_cast<float>(Screen::Height())));
+    ++rapporto_.tutorial;
+    return;
+  }
   for (TipoComandoInput comando : c->comandoNecessarioTutorial) {
     switch (comando) {
       case TipoComandoInput::Tap: dito_.Tap(PuntoTap()); break;
@@ -498,6 +515,7 @@ void BotScalatore::CompilaRapporto(Json& s) const {
   s["secondsWaiting"] = rapporto_.secondiAttesa;
   s["combosCompleted"] = rapporto_.comboCompletate;
   s["combosInterrupted"] = rapporto_.comboInterrotte;
+  if (botBoss_.Spari() > 0) s["shots"] = botBoss_.Spari();
   if (!rapporto_.arcade) return;
   s["alive"] = rapporto_.esito == Esito::InCorso;
   s["distance"] = rapporto_.metri;

@@ -24,6 +24,7 @@
 #include "engine/Json.h"
 #include "engine/Math.h"
 #include "engine/Object.h"
+#include "tools/bot/BotBoss.h"
 #include "tools/bot/DitoVirtuale.h"
 #include "tools/bot/PianoScalata.h"
 
@@ -114,6 +115,7 @@ class BotScalatore {
   Ref<EditorLivelli> editor_;
 
   PianoScalata piano_;
+  BotBoss botBoss_;
   std::vector<Casella> caselle_;
   std::vector<Piolo*> pioli_;  // by slot
   std::unordered_map<const Piolo*, Vector3> posizioni_;  // last seen positions of moving rungs

@@ -1,10 +1,13 @@
 #include "tools/content/PartitaBot.h"
 
+#include "bosses/Boss.h"
 #include "engine/Engine.h"
+#include "engine/GameObject.h"
 #include "engine/Random.h"
 #include "engine/SceneManager.h"
 #include "ladder/Livello.h"
 #include "scenes/ScenaGioco.h"
+#include "scenes/ScenaGiocoBoss.h"
 #include "scenes/Scenes.h"
 
 #include <cmath>
@@ -13,10 +16,15 @@ namespace vc {
 
 namespace {
 
+// The boss's entry and the camera's pan before the first shot can hurt, s.
+constexpr float kIngressoBoss = 6.0f;
+// A life of each hand, both launchers firing while breaking what comes, s.
+constexpr float kSecondiPerVita = 0.8f;
+
 EsitoPartitaBot Gioca(const std::shared_ptr<Livello>& livello, Modalita modalita, const BotScalatore::Opzioni& opzioni,
                       float dt, float secondiMassimi, uint32_t seme) {
   EsitoPartitaBot esito;
-  if (livello) esito.tempoRiferimento = livello->GetTempoLivello();
+  if (livello) esito.tempoRiferimento = TempoRiferimento(*livello);
   Engine::ResetForTests();
   Random::Seed(seme);
   RegisterAllScenes();
@@ -32,6 +40,7 @@ EsitoPartitaBot Gioca(const std::shared_ptr<Livello>& livello, Modalita modalita
     Engine::Frame(dt);
   }
   esito.finitoNelTempo = bot.Finito();
+  if (const Boss* boss = GameObject::FindObjectOfType<Boss>(true)) esito.bossSconfitto = boss->finito;
   esito.bot = bot.GetRapporto();
 
   Engine::ResetForTests();
@@ -41,6 +50,16 @@ EsitoPartitaBot Gioca(const std::shared_ptr<Livello>& livello, Modalita modalita
 }
 
 }  // namespace
+
+float TempoRiferimento(const Livello& livello) {
+  float tempo = livello.GetTempoLivello();
+  if (livello.variabili.isBoss) {
+    ParametriDifficoltaBoss p = ScenaGiocoBoss::Parametri();
+    p.CalcolaLimiti(livello.variabili.difficoltaBoss);
+    tempo += kIngressoBoss + kSecondiPerVita * static_cast<float>(p.vitaMano);
+  }
+  return tempo;
+}
 
 EsitoPartitaBot GiocaLivelloConBot(const std::shared_ptr<Livello>& livello, Modalita modalita,
                                    const BotScalatore::Opzioni& opzioni, float dt, float secondiMassimi) {

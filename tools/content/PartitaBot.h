@@ -19,11 +19,16 @@ class Livello;
 // bot cannot reach within it would deny a good player the stars.
 inline constexpr float margineTempoRiferimento = 2.0f;
 
+// A level's reference time: its climb's, and for a boss level the fight's
+// too (the entry, then every life of both hands at a steady player's pace).
+float TempoRiferimento(const Livello& livello);
+
 struct EsitoPartitaBot {
   BotScalatore::Rapporto bot;
   float tempoRiferimento = 0.0f;  // s, the level's reference time
   long long frame = 0;            // frames played
   bool finitoNelTempo = true;     // false: the frame budget ran out first
+  bool bossSconfitto = false;     // a boss level: both boss hands died
 };
 
 // Plays `livello` in `modalita` until the bot wins, dies or gives up, or

@@ -15,6 +15,7 @@
 #include "scenes/ScenaGioco.h"
 #include "scenes/ScenaGiocoAmbientazioni.h"
 #include "scenes/TemplatePioli.h"
+#include "scenes/TemplateTelaioScala.h"
 #include "tools/editor/SessioneEditor.h"
 #include "tools/editor/TastiIniziali.h"
 #include "tools/editor/TastieraEditor.h"
@@ -31,12 +32,6 @@ GameObject* Oggetto(const char* nome, Transform* padre = nullptr, Vector3 posizi
   GameObject* go = GameObject::Create(nome, padre);
   go->GetTransform()->SetLocalPosition(posizione);
   return go;
-}
-
-std::shared_ptr<Material> Toon(const Color& c, const char* nome) {
-  auto m = Material::Create("Toon", nome);
-  if (m) m->SetMainColor(c);
-  return m;
 }
 
 RectTransform* Rettangolo(const char* nome, Transform* padre, Vector2 ancoraMin, Vector2 ancoraMax, Vector2 perno,
@@ -71,21 +66,8 @@ Text* Testo(const char* nome, Transform* padre, float dimensione, TextAnchor all
 // The builder as the play scene has it: rung container, poles and finish line.
 EditorLivelli* CostruisciBuilder() {
   GameObject* livello = Oggetto("Livello");
-  auto* editor = Oggetto("EditorLivelli", livello->GetTransform())->AddComponent<EditorLivelli>();
+  EditorLivelli* editor = TemplateTelaioScala::Costruisci(livello->GetTransform());
   Transform* contenitore = editor->GetTransform();
-  editor->containerLivello = contenitore;
-  editor->containerPioli = Oggetto("Pioli", contenitore)->GetTransform();
-  editor->templatePioli = TemplatePioli::Templates();
-  GameObject* aste = Oggetto("AsteLaterali", contenitore);
-  auto palo = MeshFactory::Cylinder(1.5f, 1.0f, 12);
-  auto materialePalo = Toon(Color::Rgb(120, 78, 45), "Palo");
-  for (float x : {TemplatePioli::centroX - TemplatePioli::larghezza * 0.5f,
-                  TemplatePioli::centroX + TemplatePioli::larghezza * 0.5f})
-    Oggetto("Palo", aste->GetTransform(), Vector3(x, 0.5f, 0))->AddComponent<MeshRenderer>(palo, materialePalo);
-  editor->asteLaterali = aste;
-  editor->traguardo = Oggetto("Traguardo", contenitore);
-  editor->traguardo->AddComponent<MeshRenderer>(MeshFactory::Box(Vector3(TemplatePioli::larghezza + 10.0f, 1.0f, 1.0f)),
-                                                Toon(Color::Rgb(255, 255, 255), "Traguardo"));
   editor->containerOggettiAllaBase = Oggetto("OggettiAllaBase", contenitore)->GetTransform();
   editor->containerOggettiPermanenti = Oggetto("OggettiPermanenti", contenitore)->GetTransform();
   ScenaGiocoAmbientazioni::Costruisci(editor, nullptr);

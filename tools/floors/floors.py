@@ -39,14 +39,17 @@ FLOORS = [
 
 # Folders beside the floors: what each may include. Only the folders named in
 # SIDE_USERS may include them.
-SIDE = {"platform": ["engine", "render"]}  # backends behind engine/ and render/ interfaces
-SIDE_USERS = {"platform": ["app"]}         # the app picks the backend
+SIDE = {
+    "demo": ["engine", "render"],      # the renderer's and the UI's demo scenes (desktop build and tests)
+    "platform": ["engine", "render"],  # backends behind engine/ and render/ interfaces
+}
+SIDE_USERS = {
+    "demo": ["app"],      # the desktop build registers them
+    "platform": ["app"],  # the app describes the run, the backend runs it
+}
 
 # Includes allowed against the rules for now, each with its reason (folder, included folder).
-EXCEPTIONS = {
-    ("platform", "app"): "the backends still run the app's loop; the platform work moves the scene list out",
-    ("platform", "scenes"): "the backends still register the scenes; the platform work moves the scene list out",
-}
+EXCEPTIONS = {}
 
 BEGIN = "<!-- floors:begin (generated: python3 tools/floors/floors.py update ARCHITECTURE.md) -->"
 END = "<!-- floors:end -->"

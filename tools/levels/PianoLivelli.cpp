@@ -147,6 +147,14 @@ std::optional<Livello> PianoLivelli::Costruisci(const VoceLivello& voce, int ten
   if (v.contains("eventiPiolo") && !LeggiEventi(v["eventiPiolo"], livello.eventiPiolo, perche)) return fallito(perche);
   if (v.contains("eventiUpdate") && !LeggiEventi(v["eventiUpdate"], livello.eventiUpdate, perche))
     return fallito(perche);
+  if (v.contains("variabili")) {
+    if (!v["variabili"].is_object()) return fallito("\"variabili\" must be an object");
+    try {
+      livello.variabili = v["variabili"].get<VariabiliLivello>();
+    } catch (const std::exception& e) {
+      return fallito(std::string("bad \"variabili\": ") + e.what());
+    }
+  }
   if (!v.contains("mappa") || !v["mappa"].is_array() || v["mappa"].empty()) return fallito("no \"mappa\"");
   for (const Json& tratto : v["mappa"])
     if (!AggiungiTratto(tratto, tentativo, livello.mappa, perche)) return fallito(perche);

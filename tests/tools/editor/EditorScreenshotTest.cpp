@@ -4,7 +4,7 @@
 // frame is drawn where the cursor's slot is, and the inspection panel opens in
 // the top right corner without disturbing the rest of the screen. The
 // pictures are saved as artifacts/editor/editor-*.png.
-#include "tests/presentation/FinestraTest.h"
+#include "tests/support/ScreenshotFixture.h"
 #include "tests/tools/editor/EditorFixture.h"
 
 #include "engine/Transform.h"
@@ -21,16 +21,6 @@ namespace {
 
 constexpr int kW = 1280, kH = 720;
 
-struct Foto {
-  std::vector<uint8_t> px;  // RGBA, top row first
-  int w = 0, h = 0;
-  // The pixel at (x, y) from the bottom-left.
-  Color At(int x, int y) const {
-    const size_t i = (static_cast<size_t>(h - 1 - y) * w + x) * 4;
-    return Color::Rgb(px[i], px[i + 1], px[i + 2]);
-  }
-};
-
 struct Riquadro {
   int x0, y0, x1, y1;  // pixels from the bottom-left, end excluded
 };
@@ -41,30 +31,25 @@ class EditorScreenshotTest : public EditorTest {
  protected:
   void SetUp() override {
     EditorTest::SetUp();
-    if (!finestra_.Apri(kW, kH)) GTEST_SKIP() << "no display or GL context";
+    if (!finestra_.Open(kW, kH)) GTEST_SKIP() << "no display or GL context";
     Screen::SetSize(kW, kH);
   }
   void TearDown() override {
     Engine::ResetForTests();  // the scene goes before the GL context it drew with
-    finestra_.Chiudi();
+    finestra_.Close();
     EditorTest::TearDown();
   }
 
-  static Foto Scatta(int frames) {
+  static Picture Scatta(int frames) {
     Frames(frames);
-    Foto f;
-    EXPECT_TRUE(Renderer::ReadPixels(f.px, f.w, f.h));
+    Picture f = Picture::Read();
     EXPECT_EQ(f.w, kW);
     EXPECT_EQ(f.h, kH);
     return f;
   }
-  static bool Salva(const std::string& nome, const Foto& f) {
-    const std::string cartella = VERTICORA_SOURCE_DIR "/artifacts/editor";
-    std::filesystem::create_directories(cartella);
-    return Screenshot::WritePng(cartella + "/" + nome, f.w, f.h, f.px);
-  }
+  static bool Salva(const std::string& nome, const Picture& f) { return f.Save("editor", nome); }
   // Pixels of the box whose colours differ between the two pictures by more than a few levels.
-  static int Diversi(const Foto& a, const Foto& b, const Riquadro& r) {
+  static int Diversi(const Picture& a, const Picture& b, const Riquadro& r) {
     int n = 0;
     for (int y = r.y0; y < r.y1; ++y)
       for (int x = r.x0; x < r.x1; ++x) {
@@ -74,7 +59,7 @@ class EditorScreenshotTest : public EditorTest {
     return n;
   }
   template <typename F>
-  static int Conta(const Foto& f, const Riquadro& r, F&& prova) {
+  static int Conta(const Picture& f, const Riquadro& r, F&& prova) {
     int n = 0;
     for (int y = r.y0; y < r.y1; ++y)
       for (int x = r.x0; x < r.x1; ++x) n += prova(f.At(x, y)) ? 1 : 0;
@@ -93,7 +78,7 @@ class EditorScreenshotTest : public EditorTest {
   }
 
  private:
-  FinestraTest finestra_;
+  TestWindow finestra_;
 };
 
 TEST_F(EditorScreenshotTest, HelpBarSlotFrameAndInspectionPanelAreOnScreen) {
@@ -106,7 +91,7 @@ TEST_F(EditorScreenshotTest, HelpBarSlotFrameAndInspectionPanelAreOnScreen) {
   mappa[9].latoCentrale = DatiPiolo::LatoCentrale::Centro;
   Apri(ScriviLivello("foto.json", Livello(mappa)));
   Premi("up,up");
-  const Foto aperto = Scatta(45);  // the camera has glided to the cursor
+  const Picture aperto = Scatta(45);  // the camera has glided to the cursor
   EXPECT_TRUE(Salva("editor-open.png", aperto));
 
   // The help bar: a dark band across the bottom with light text along all of its width.
@@ -125,7 +110,7 @@ TEST_F(EditorScreenshotTest, HelpBarSlotFrameAndInspectionPanelAreOnScreen) {
   const Riquadro box = BoxCursore();
   ASSERT_GT(box.x1 - box.x0, 50);
   vista->cursore->GetGameObject()->SetActive(false);
-  const Foto senzaCursore = Scatta(1);
+  const Picture senzaCursore = Scatta(1);
   vista->cursore->GetGameObject()->SetActive(true);
   EXPECT_GT(Diversi(aperto, senzaCursore, box), 600) << "the frame is drawn at the cursor's slot";
   const Riquadro sopra{0, std::min(box.y1 + 40, kH), kW, kH};
@@ -135,7 +120,7 @@ TEST_F(EditorScreenshotTest, HelpBarSlotFrameAndInspectionPanelAreOnScreen) {
 
   // I opens the inspection panel in the top right corner; the left side stays as it was.
   Premi("i");
-  const Foto ispezione = Scatta(2);
+  const Picture ispezione = Scatta(2);
   EXPECT_TRUE(Salva("editor-inspect.png", ispezione));
   const Riquadro pannello{kW - 16 - 430, kH - 16 - 300, kW - 16, kH - 16};
   EXPECT_GT(Diversi(aperto, ispezione, pannello), 430 * 300 / 3);
@@ -145,7 +130,7 @@ TEST_F(EditorScreenshotTest, HelpBarSlotFrameAndInspectionPanelAreOnScreen) {
 
   // C swaps it for the diagnostics, which are shorter: the panel hugs its text.
   Premi("c");
-  const Foto diagnosi = Scatta(2);
+  const Picture diagnosi = Scatta(2);
   EXPECT_TRUE(Salva("editor-diagnostics.png", diagnosi));
   const Riquadro sottoIlPannello{kW - 16 - 430, kH - 16 - 470, kW - 16, kH - 16 - 300};
   EXPECT_LT(Diversi(aperto, diagnosi, sottoIlPannello), 430 * 170 / 4) << "the ladder shows below a short panel";
@@ -153,7 +138,7 @@ TEST_F(EditorScreenshotTest, HelpBarSlotFrameAndInspectionPanelAreOnScreen) {
 
   // Zoomed out three times, the frame and its number still stand out in the cursor's colour.
   Premi("escape,z,z");
-  const Foto lontano = Scatta(45);
+  const Picture lontano = Scatta(45);
   EXPECT_TRUE(Salva("editor-zoom3.png", lontano));
   const Riquadro boxLontano = BoxCursore();
   const Riquadro conNumero{std::max(0, boxLontano.x0 - 60), boxLontano.y0 - 10, boxLontano.x1, boxLontano.y1 + 10};

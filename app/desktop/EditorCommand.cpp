@@ -35,7 +35,7 @@ int Errore(const std::string& messaggio) {
 
 }  // namespace
 
-int RunEditor(const Args& args) {
+std::optional<int> DescribeEditor(const Args& args, AppDescription& app) {
   OpzioniEditor opzioni;
   Args finestra = {"--scene", ScenaEditor::nome};
   bool haDimensione = false;
@@ -79,7 +79,7 @@ int RunEditor(const Args& args) {
   if (!haDimensione) finestra.insert(finestra.end(), {"--size", "1280x720"});
   Random::Seed(seme ? *seme : std::random_device{}());
   ScenaEditor::Registra(opzioni);
-  return RunWindow(finestra);
+  return DescribeWindow(finestra, app);
 }
 
 }  // namespace vc

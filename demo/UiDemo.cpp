@@ -1,4 +1,4 @@
-#include "render/ui/UiDemo.h"
+#include "demo/UiDemo.h"
 
 #include "engine/GameObject.h"
 #include "engine/SceneManager.h"

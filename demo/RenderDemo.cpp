@@ -1,5 +1,5 @@
-#include "render/demo/RenderDemo.h"
-#include "render/ui/UiDemo.h"
+#include "demo/RenderDemo.h"
+#include "demo/UiDemo.h"
 
 #include "engine/GameObject.h"
 #include "engine/SceneManager.h"

@@ -16,8 +16,8 @@
 #include "engine/Time.h"
 #include "ladder/Livello.h"
 #include "scenes/ScenaGioco.h"
-#include "scenes/Scenes.h"
 #include "tools/bot/BotScalatore.h"
+#include "tools/content/PartitaBot.h"
 
 #include <algorithm>
 #include <cctype>
@@ -144,61 +144,23 @@ bool ReadFile(const std::string& path, std::string& out) {
   return true;
 }
 
-}  // namespace
-
-int RunHeadless(const Args& args) {
+// One run's state, shared by the description's callbacks.
+struct HeadlessRun {
   HeadlessOptions o;
-  if (auto status = ParseOptions(args, o)) return *status;
-
-  std::optional<InputScript> script;
-  if (!o.inputFile.empty()) {
-    std::string text, error;
-    if (!ReadFile(o.inputFile, text)) return Usage("cannot read input file " + o.inputFile);
-    script = InputScript::Parse(text, error);
-    if (!script) return Usage("bad input file " + o.inputFile + ": " + error);
-  }
-
-  Random::Seed(o.seed);
-  RegisterAllScenes();
-  ScenaGioco::SetModalita(o.mode);
-  // A race without a level plays the weekday's race level, as the game does.
-  if (o.mode == Modalita::Race && o.level.empty()) o.level = NomeGiornoDellaSettimana(Oggi());
-  // The bot's report names the level it played: the scene's own default, the first story level.
-  if (o.bot && o.mode == Modalita::Story && o.level.empty() && o.scene.empty()) o.level = "1";
+  std::shared_ptr<InputScript> script;
   std::shared_ptr<Livello> livello;
-  if (!o.level.empty()) {
-    // A level that cannot be read is logged and the scene plays an empty ladder.
-    const bool file = o.level.find('/') != std::string::npos || o.level.ends_with(".json");
-    livello = file ? CaricaLivelloDaFile(o.level) : CaricaLivelloDaRisorse("Livelli/Livello_" + o.level);
-    ScenaGioco::SetLivello(livello ? livello : std::make_shared<Livello>());
-  }
-  if (!o.scene.empty()) {
-    if (!SceneManager::Has(o.scene)) return Usage("no scene named " + o.scene);
-    SceneManager::Load(o.scene);
-  } else if (SceneManager::Has("Gioco")) {
-    SceneManager::Load("Gioco");
-  }
-
-  const int width = Input::ScreenWidth(), height = Input::ScreenHeight();
   std::optional<BotScalatore> bot;
-  if (o.bot) {
-    BotScalatore::Opzioni opzioni;
-    opzioni.traccia = o.botTrace;
-    bot.emplace(opzioni);
-  }
-  auto wallStart = std::chrono::steady_clock::now();
-  for (long long f = 0; f < o.frames; ++f) {
-    if (bot) {
-      // The bot looks at the frame just drawn and lifts or lays its finger for the next one.
-      bot->Passo(static_cast<float>(o.dt));
-      if (bot->Finito()) break;
-    }
-    // Events stamped up to the end of this frame reach it.
-    if (script) script->FeedUntil(static_cast<double>(f + 1) * o.dt, width, height);
-    Engine::Frame(o.dt);
-  }
-  double wall = std::chrono::duration<double>(std::chrono::steady_clock::now() - wallStart).count();
+  int width = 0, height = 0;
+  std::chrono::steady_clock::time_point wallStart;
+};
 
+// The report, the bot's line and the exit status once the loop is over.
+int Finish(HeadlessRun& run) {
+  const HeadlessOptions& o = run.o;
+  const std::shared_ptr<InputScript>& script = run.script;
+  const std::shared_ptr<Livello>& livello = run.livello;
+  std::optional<BotScalatore>& bot = run.bot;
+  double wall = std::chrono::duration<double>(std::chrono::steady_clock::now() - run.wallStart).count();
   Json report = Json::object();
   report["scene"] = SceneManager::ActiveSceneName();
   report["seed"] = o.seed;
@@ -213,7 +175,7 @@ int RunHeadless(const Args& args) {
   if (bot) {
     Json& section = report["bot"];
     bot->CompilaRapporto(section);
-    if (livello && o.mode != Modalita::Arcade) section["referenceTime"] = livello->GetTempoLivello();
+    if (livello && o.mode != Modalita::Arcade) section["referenceTime"] = TempoRiferimento(*livello);
     const BotScalatore::Rapporto& r = bot->GetRapporto();
     std::string line = (livello ? livello->nome : std::string("level")) + ": " + BotScalatore::NomeEsito(r.esito);
     char buf[160];
@@ -233,7 +195,7 @@ int RunHeadless(const Args& args) {
       std::snprintf(buf, sizeof buf, " in %.2f s", r.tempo);
       line += buf;
       if (livello) {
-        std::snprintf(buf, sizeof buf, " (reference %.2f s)", livello->GetTempoLivello());
+        std::snprintf(buf, sizeof buf, " (reference %.2f s)", TempoRiferimento(*livello));
         line += buf;
       }
       if (r.stelle > 0) line += ", " + std::to_string(r.stelle) + (r.stelle == 1 ? " star" : " stars");
@@ -261,6 +223,70 @@ int RunHeadless(const Args& args) {
   Engine::ResetForTests();
   ScenaGioco::SetModalita(Modalita::Story);
   return lost ? 1 : 0;
+}
+
+}  // namespace
+
+std::optional<int> DescribeHeadless(const Args& args, AppDescription& app) {
+  HeadlessOptions o;
+  if (auto status = ParseOptions(args, o)) return status;
+
+  std::shared_ptr<InputScript> script;
+  if (!o.inputFile.empty()) {
+    std::string text, error;
+    if (!ReadFile(o.inputFile, text)) return Usage("cannot read input file " + o.inputFile);
+    std::optional<InputScript> parsed = InputScript::Parse(text, error);
+    if (!parsed) return Usage("bad input file " + o.inputFile + ": " + error);
+    script = std::make_shared<InputScript>(std::move(*parsed));
+  }
+
+  Random::Seed(o.seed);
+  ScenaGioco::SetModalita(o.mode);
+  // A race without a level plays the weekday's race level, as the game does.
+  if (o.mode == Modalita::Race && o.level.empty()) o.level = NomeGiornoDellaSettimana(Oggi());
+  // The bot's report names the level it played: the scene's own default, the first story level.
+  if (o.bot && o.mode == Modalita::Story && o.level.empty() && o.scene.empty()) o.level = "1";
+  std::shared_ptr<Livello> livello;
+  if (!o.level.empty()) {
+    // A level that cannot be read is logged and the scene plays an empty ladder.
+    const bool file = o.level.find('/') != std::string::npos || o.level.ends_with(".json");
+    livello = file ? CaricaLivelloDaFile(o.level) : CaricaLivelloDaRisorse("Livelli/Livello_" + o.level);
+    ScenaGioco::SetLivello(livello ? livello : std::make_shared<Livello>());
+  }
+
+  auto run = std::make_shared<HeadlessRun>();
+  run->o = o;
+  run->script = script;
+  run->livello = livello;
+
+  app.mode = RunMode::Headless;
+  app.registerScenes = RegisterAppScenes;
+  app.requestedScene = o.scene;
+  app.firstScenes = {o.scene.empty() ? std::string("Gioco") : o.scene};
+  app.headlessFrames = o.frames;
+  app.dt = o.dt;
+  app.init = [run] {
+    run->width = Input::ScreenWidth();
+    run->height = Input::ScreenHeight();
+    if (run->o.bot) {
+      BotScalatore::Opzioni opzioni;
+      opzioni.traccia = run->o.botTrace;
+      run->bot.emplace(opzioni);
+    }
+    run->wallStart = std::chrono::steady_clock::now();
+  };
+  app.beforeFrame = [run](long long f) {
+    if (run->bot) {
+      // The bot looks at the frame just drawn and lifts or lays its finger for the next one.
+      run->bot->Passo(static_cast<float>(run->o.dt));
+      if (run->bot->Finito()) return false;
+    }
+    // Events stamped up to the end of this frame reach it.
+    if (run->script) run->script->FeedUntil(static_cast<double>(f + 1) * run->o.dt, run->width, run->height);
+    return true;
+  };
+  app.finish = [run] { return Finish(*run); };
+  return std::nullopt;
 }
 
 }  // namespace vc
