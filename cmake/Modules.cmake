@@ -43,6 +43,8 @@ function(verticora_test_suite name)
   add_executable(${name} ${srcs})
   target_link_libraries(${name} PRIVATE ${T_DEPS} GTest::gtest GTest::gtest_main verticora_options)
   verticora_precompile(${name} <gtest/gtest.h>)
+  # A test that saves by mistake writes into its own data folder, never into the player's save.
+  set(data_dir ENVIRONMENT "VERTICORA_DATA_DIR=${CMAKE_BINARY_DIR}/test-data/${name}")
   # Three registrations, one CTest label each: suites whose name ends in "Long" are the long checks
   # (label long, `./dev long`, outside the default run); the suites listed in VERTICORA_NOSAN_SUITES
   # (label nosan) run in the default run only; the rest run in both.
@@ -52,13 +54,13 @@ function(verticora_test_suite name)
     string(APPEND nosan "${suite}.*:*/${suite}.*:")
   endforeach()
   gtest_discover_tests(${name} WORKING_DIRECTORY ${CMAKE_SOURCE_DIR} DISCOVERY_TIMEOUT 60
-    TEST_FILTER "-${nosan}${long}")
+    TEST_FILTER "-${nosan}${long}" PROPERTIES ${data_dir})
   if(nosan)
     gtest_discover_tests(${name} WORKING_DIRECTORY ${CMAKE_SOURCE_DIR} DISCOVERY_TIMEOUT 60
-      TEST_FILTER "${nosan}-${long}" PROPERTIES LABELS nosan)
+      TEST_FILTER "${nosan}-${long}" PROPERTIES LABELS nosan ${data_dir})
   endif()
   gtest_discover_tests(${name} WORKING_DIRECTORY ${CMAKE_SOURCE_DIR} DISCOVERY_TIMEOUT 60
-    TEST_FILTER "${long}" PROPERTIES LABELS long)
+    TEST_FILTER "${long}" PROPERTIES LABELS long ${data_dir})
 endfunction()
 
 # verticora_precompile(TARGET header...)
