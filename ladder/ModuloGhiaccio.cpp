@@ -10,7 +10,7 @@ namespace vc {
 void ModuloGhiaccio::Inizializza(Piolo* piolo) {
   Modulo::Inizializza(piolo);
   if (blocco) blocco->GetTransform()->SetLocalEulerAngles(IsDestra() ? Vector3(0, 0, 0) : Vector3(0, 180, 0));
-  if (ghiaccio) ghiaccio->GetTransform()->SetLocalScale(Vector3(1, 0, 0));
+  if (ghiaccio) ghiaccio->GetTransform()->SetLocalScale(Vector3(1, scalaBrina, scalaBrina));
 }
 
 void ModuloGhiaccio::Aggiorna() {

@@ -15,6 +15,9 @@ class ModuloGhiaccio : public Modulo {
  public:
   enum class Lato : int32_t { Sinistra = 0, Destra = 1 };
 
+  // The coat of frost the iced side wears from the start (a share of the ice's full
+  // thickness): the side reads as iced long before the ice comes out.
+  float scalaBrina = 0.6f;
   float sogliaSputo = 20.0f;  // world units above the climber's midpoint at which the ice comes out
   AudioClipPtr suonoScivolone;
   AudioClipPtr suonoSoffio;

@@ -77,7 +77,9 @@ TEST_F(LevelRungsTest, TheIceComesOutTwoRungsAheadAndTheHandOnTheIcedSideSlipsOf
   PartitaDiProva p(MappaCon(std::string(12, 'n'), 4, Con(TipoPiolo::Ghiacciato, DatiPiolo::Lato::Sinistra)));
   ModuloGhiaccio* m = p.PioloAllo(4)->moduloGhiacciato;
   EXPECT_NEAR(m->blocco->GetTransform()->LocalEulerAngles().y, 180.0f, 1e-3);
-  EXPECT_EQ(m->ghiaccio->GetTransform()->LocalScale(), Vector3(1, 0, 0));
+  // The iced side shows its frost at once, before the ice comes out.
+  EXPECT_EQ(m->ghiaccio->GetTransform()->LocalScale(), Vector3(1, m->scalaBrina, m->scalaBrina));
+  EXPECT_GT(m->scalaBrina, 0.2f);
   p.Tap();  // midpoint 15: the rung is 25 above
   EXPECT_FALSE(m->ghiaccioSputato);
   p.Tap();  // midpoint 25: 15 above, within 20
