@@ -10,21 +10,30 @@
 #include "framework/Tocco.h"
 #include "framework/Touchable.h"
 #include "framework/VolumeShaker.h"
+#include "ladder/ComandiGiocatore.h"
+#include "ladder/ComboGiocatore.h"
 #include "ladder/IControllerLivello.h"
 #include "ladder/ILanciaRazzi.h"
 #include "ladder/Mano.h"
+#include "ladder/VitaGiocatore.h"
 #include "presentation/ControllerCamera.h"
 #include "presentation/Effetti.h"
+#include "presentation/IOrologioDaPolso.h"
+#include "presentation/Interfaccia.h"
 #include "presentation/ManoGrafica.h"
 #include "services/AudioManager.h"
 #include "services/VibrationManager.h"
+#include "core/IControllerGioco.h"
 
 #include <algorithm>
 #include <cmath>
 
 namespace vc {
 
-Giocatore::Giocatore() = default;
+Giocatore::Giocatore()
+    : comandi_(std::make_unique<ComandiGiocatore>(*this)),
+      combo_(std::make_unique<ComboGiocatore>(*this)),
+      vita_(std::make_unique<VitaGiocatore>(*this)) {}
 Giocatore::~Giocatore() = default;
 
 // ---- lifecycle ----
@@ -81,12 +90,12 @@ void Giocatore::Update() {
   velocita = posizioneAttuale.y - posizioneFramePrecedente.y;
   posizioneFramePrecedente = posizioneAttuale;
 
-  AggiornaCodaInput(dt);
+  comandi_->Aggiorna(dt);
 
   ritmoRaw = std::max(0.0f, ritmoRaw - velocitaAzzeramentoRitmo * dt);
   impostazioniMano.SetModificatoreVelocita(ritmoRaw);
 
-  AggiornaCombo(dt);
+  combo_->Aggiorna(dt);
   AggiornaParticelle();
 
   if (volumeShakerIncandescente) {
@@ -99,57 +108,6 @@ void Giocatore::Update() {
     volumeShakerIncandescente->intensitaAlCentro = intensita;
   }
   AggiornaManoEvidenziata();
-}
-
-void Giocatore::AggiornaCodaInput(float dt) {
-  if (comandoInCoda == TipoComandoInput::Nessuno || vinto) return;
-  const bool statoPronto = stato == StatoGiocatore::Idle || stato == StatoGiocatore::Saltando ||
-                           stato == StatoGiocatore::VolandoRazzo;
-  if (canTap && statoPronto) {
-    const TipoComandoInput comando = comandoInCoda;
-    // Emptied first, so a command queued while this one runs is kept.
-    comandoInCoda = TipoComandoInput::Nessuno;
-    timerCodaInput = 0.0f;
-    EseguiComando(comando);
-    return;
-  }
-  timerCodaInput += dt;
-  if (timerCodaInput >= tempoCodaInput) CancellaComandoInCoda();
-}
-
-void Giocatore::EseguiComando(TipoComandoInput comando) {
-  if (controllerLivello && !controllerLivello->IsPartito()) controllerLivello->Partito();
-  switch (comando) {
-    case TipoComandoInput::Tap:
-      if (stato == StatoGiocatore::Idle) {
-        Sali();
-      } else if (stato == StatoGiocatore::Saltando) {
-        Appenditi();
-      } else if (stato == StatoGiocatore::VolandoRazzo) {
-        Salta();
-      }
-      break;
-    case TipoComandoInput::Press:
-      if (canTap) Appenditi();
-      break;
-    case TipoComandoInput::TapRight:
-      if (canTap) SparaRazzo(Direzione::Right);
-      break;
-    case TipoComandoInput::TapLeft:
-      if (canTap) SparaRazzo(Direzione::Left);
-      break;
-    case TipoComandoInput::SwipeUp:
-      Salta();
-      break;
-    case TipoComandoInput::SwipeDown:
-    case TipoComandoInput::SwipeRight:
-    case TipoComandoInput::SwipeLeft:
-      ScambiaMani(true);
-      break;
-    case TipoComandoInput::LongPress:
-    case TipoComandoInput::Nessuno:
-      break;
-  }
 }
 
 void Giocatore::AggiornaParticelle() {
@@ -182,12 +140,7 @@ void Giocatore::AggiornaManoEvidenziata() {
 
 // ---- touch handlers ----
 
-void Giocatore::OnTap(Tocco& tocco) {
-  AggiungiComandoInCoda(TipoComandoInput::Tap);
-  // The one slot keeps only the side shot in launcher mode.
-  if (modalitaLanciaRazzi)
-    AggiungiComandoInCoda(tocco.posizioneScreen.x < 0.5f ? TipoComandoInput::TapLeft : TipoComandoInput::TapRight);
-}
+void Giocatore::OnTap(Tocco& tocco) { comandi_->OnTap(tocco); }
 
 void Giocatore::OnPress(Tocco& tocco) {
   if (stato != StatoGiocatore::Saltando) return;
@@ -198,18 +151,7 @@ void Giocatore::OnPress(Tocco& tocco) {
 
 void Giocatore::OnLongPress(Tocco&) { AggiungiComandoInCoda(TipoComandoInput::LongPress); }
 
-void Giocatore::OnSwipe(Tocco& tocco) {
-  Vector3 d = tocco.direzioneSwipeScreen;
-  const float lunghezza = glm::length(d);
-  if (lunghezza <= 0.0f) return;
-  d /= lunghezza;
-  if (d.y < -0.2f || d.y > 0.2f) return;  // vertical swipes are not recognised
-  if (d.x > sogliaSwipeOrizzontale) {
-    AggiungiComandoInCoda(TipoComandoInput::SwipeRight);
-  } else if (d.x < -sogliaSwipeOrizzontale) {
-    AggiungiComandoInCoda(TipoComandoInput::SwipeLeft);
-  }
-}
+void Giocatore::OnSwipe(Tocco& tocco) { comandi_->OnSwipe(tocco); }
 
 // ---- key entry points ----
 
@@ -330,6 +272,85 @@ void Giocatore::SparaRazzo(Direzione lato) {
   if (controllerLanciaRazzi && controllerLanciaRazzi->Spara(lato)) ShakeOneShot(0.2f, 0.15f);
 }
 
+// ---- grips and misses ----
+
+void Giocatore::PioloPreso(Mano* /*mano*/, bool nonContareCombo, bool canTapAttivo) {
+  if (vinto || isMorto) return;
+  canTap = canTapAttivo;
+  if (!nonContareCombo) {
+    ritmoRaw = std::min(1.0f, ritmoRaw + 0.1f);
+    AumentaCombo();
+  }
+  if (IControllerGioco* controller = ControllerDiGioco())
+    RiportaAchievement(EventoAchievement::PioloScalato, ++controller->Salvataggio().pioliScalati);
+  if (controllerLivello) controllerLivello->EseguiEventiPiolo();
+}
+
+void Giocatore::PioloMancato() {
+  if (controllerLivello) controllerLivello->FermaOstacoli(1.0f);
+  const bool comboInterrotta = InterrompiCombo();
+  const bool rageInterrotta = InterrompiRageMode();
+  if (!comboInterrotta && !rageInterrotta) SuonoUnaVolta(suonoComboInterrotta);
+  CameraShake();
+}
+
+void Giocatore::Brucia() { CameraShake(); }
+
+void Giocatore::Blocca() {
+  if (manoDestra) manoDestra->Blocca();
+  if (manoSinistra) manoSinistra->Blocca();
+}
+
+// ---- combo, rage mode ----
+
+void Giocatore::AumentaCombo() { combo_->Aumenta(); }
+void Giocatore::CompletaCombo(bool suono, bool immediato, bool fineLivello) { combo_->Completa(suono, immediato, fineLivello); }
+bool Giocatore::InterrompiCombo() { return combo_->Interrompi(); }
+int Giocatore::ComboCompletateEInterrotte() const { return comboCompletate + comboInterrotte; }
+void Giocatore::EntraInRageMode() { combo_->EntraInRageMode(); }
+bool Giocatore::InterrompiRageMode() { return combo_->InterrompiRageMode(); }
+
+// ---- death, respawn, victory ----
+
+void Giocatore::Muori(TipoMorte tipoMorte) { vita_->Muori(tipoMorte); }
+void Giocatore::Esplodi(bool usaParticelleGiocatore, bool togliOrologio, bool suono) {
+  vita_->Esplodi(usaParticelleGiocatore, togliOrologio, suono);
+}
+void Giocatore::Rinasci() { vita_->Rinasci(); }
+void Giocatore::Vittoria() { vita_->Vittoria(); }
+
+// ---- electrocution ----
+
+void Giocatore::SetElettrizzato(bool valore) {
+  if (isMorto) return;
+  if (valore) {
+    if (IControllerGioco* controller = ControllerDiGioco())
+      RiportaAchievement(EventoAchievement::Elettrizzato, ++controller->Salvataggio().elettrizzazioni);
+    ApriOcchi(2.0f);
+  }
+  for (Mano* mano : {manoDestra, manoSinistra})
+    if (mano && mano->manoGrafica) mano->manoGrafica->SetElettrizzato(valore);
+}
+
+// ---- launcher mode ----
+
+void Giocatore::EntraInModalitaLanciarazzi() {
+  modalitaLanciaRazzi = true;
+  for (Mano* mano : {manoDestra, manoSinistra})
+    if (mano && mano->manoGrafica) mano->manoGrafica->AttivaOrologio(mano->tipoMano, TipoOrologio::Lanciarazzi);
+  if (controllerLanciaRazzi) controllerLanciaRazzi->Inizializza(this);
+  if (Mano* bassa = PrendiManoPiuInBasso()) bassa->Sali(1, true, false, true);  // both hands on one rung
+}
+
+void Giocatore::EsciDaModalitaLanciarazzi() {
+  modalitaLanciaRazzi = false;
+  mosseConsentite.saliAttivo = true;
+  mosseConsentite.scambiaManiAttivo = true;
+  mosseConsentite.saltaAttivo = true;
+  mosseConsentite.appendiAttivo = true;
+  if (manoDestra) manoDestra->Sali(1);
+}
+
 // ---- queries ----
 
 Mano* Giocatore::PrendiManoPiuInAlto(bool snap) const {
@@ -381,6 +402,16 @@ void Giocatore::CameraShake() {
   if (controllerCamera) controllerCamera->Shake();
 }
 
+Interfaccia* Giocatore::Hud() const { return controllerLivello ? controllerLivello->PrendiInterfaccia() : nullptr; }
+
+IControllerGioco* Giocatore::ControllerDiGioco() const {
+  return controllerLivello && controllerLivello->IsControllerPresente() ? controllerLivello->ControllerGioco() : nullptr;
+}
+
+void Giocatore::RiportaAchievement(EventoAchievement evento, int valore) const {
+  if (IControllerGioco* controller = ControllerDiGioco()) controller->eventiAchievement.achievement.Invoke(evento, valore);
+}
+
 bool Giocatore::IsDrowzyMode() const {
   return controllerLivello && controllerLivello->IsStory() && controllerLivello->PrendiVariabili().drowzyMode;
 }
@@ -402,19 +433,8 @@ void Giocatore::SetCanTap(bool valore) { canTap = valore; }
 
 void Giocatore::CambiaStato(StatoGiocatore nuovoStato) { stato = nuovoStato; }
 
-void Giocatore::CancellaComandoInCoda() {
-  comandoInCoda = TipoComandoInput::Nessuno;
-  timerCodaInput = 0.0f;
-}
+void Giocatore::CancellaComandoInCoda() { comandi_->Cancella(); }
 
-void Giocatore::AggiungiComandoInCoda(TipoComandoInput comando) {
-  if (IControllerLivello* livello = controllerLivello; livello && livello->IsTutorialAttivo() &&
-                                                       livello->IsTutorialSkippabile()) {
-    const auto& necessari = livello->ComandoNecessarioTutorial();
-    if (std::find(necessari.begin(), necessari.end(), comando) != necessari.end()) livello->TutorialCompleto(false);
-  }
-  comandoInCoda = comando;
-  timerCodaInput = 0.0f;
-}
+void Giocatore::AggiungiComandoInCoda(TipoComandoInput comando) { comandi_->Aggiungi(comando); }
 
 }  // namespace vc

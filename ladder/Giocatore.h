@@ -7,6 +7,12 @@
 // the rage mode, and runs death, respawn, victory and the rocket-launcher mode.
 // It reports to the level controller and drives the HUD, the camera and the
 // launcher. Trace lines go to the debug log only when debugLog is on.
+//
+// The climber's state is its fields below (read by the level, the HUD, the
+// camera and the bot); three pieces it owns carry the larger concerns:
+// ComandiGiocatore (the command queue and the gesture classification),
+// ComboGiocatore (combo and rage mode) and VitaGiocatore (death, respawn,
+// victory). The operations below keep their names and forward to them.
 #pragma once
 
 #include "core/Skin.h"
@@ -20,20 +26,28 @@
 #include "ladder/TipiGiocatore.h"
 #include "presentation/IGiocatoreCamera.h"
 
+#include <memory>
+
 namespace vc {
 
 class AudioSource;
+class ComandiGiocatore;
+class ComboGiocatore;
 class ControllerCamera;
 class IControllerLivello;
 class ILanciaRazzi;
 class GameObject;
+class IControllerGioco;
+class Interfaccia;
 class Mano;
 class ParticleSystem;
 class Tocco;
 class Transform;
 struct Template;
 class VibrationManager;
+class VitaGiocatore;
 class VolumeShaker;
+enum class EventoAchievement : int32_t;
 
 class Giocatore : public Component, public IGiocatoreCamera {
  public:
@@ -185,9 +199,10 @@ class Giocatore : public Component, public IGiocatoreCamera {
   bool IsDrowzyMode() const;
 
  private:
-  void EseguiComando(TipoComandoInput comando);
-  void AggiornaCodaInput(float dt);
-  void AggiornaCombo(float dt);
+  friend class ComandiGiocatore;
+  friend class ComboGiocatore;
+  friend class VitaGiocatore;
+
   void AggiornaParticelle();
   void AggiornaManoEvidenziata();
   void PostSalto();
@@ -196,14 +211,17 @@ class Giocatore : public Component, public IGiocatoreCamera {
   void ShakeOneShot(float intensita, float tempo);
   void CameraShake();
   void ApriOcchi(float quanto);
+  // The HUD and the game controller through the level controller (none in a bare scene).
+  Interfaccia* Hud() const;
+  IControllerGioco* ControllerDiGioco() const;
+  void RiportaAchievement(EventoAchievement evento, int valore) const;
 
   Routine RoutinePostSalto();
   Routine RoutineScambiaMani();
-  Routine RoutineMorte(TipoMorte tipoMorte);
-  Routine RoutineRinascita();
-  Routine RoutineVittoria();
-  Routine RoutineParticelleIniziali();
 
+  std::unique_ptr<ComandiGiocatore> comandi_;
+  std::unique_ptr<ComboGiocatore> combo_;
+  std::unique_ptr<VitaGiocatore> vita_;
   VibrationManager* vibrationManager_ = nullptr;
   RoutineHandle routinePostSalto_;
   RoutineHandle routineScambiaMani_;

@@ -2,11 +2,14 @@
 
 #include "core/Costanti.h"
 #include "engine/AudioSource.h"
+#include "engine/Collider.h"
+#include "engine/Physics.h"
 #include "engine/GameObject.h"
 #include "engine/Log.h"
 #include "engine/Time.h"
 #include "framework/OrvelTween.h"
 #include "framework/Shaker.h"
+#include "ladder/ContattiMano.h"
 #include "ladder/EditorLivelli.h"
 #include "ladder/Giocatore.h"
 #include "ladder/Piolo.h"
@@ -22,7 +25,7 @@ namespace vc {
 
 const char* NomeTipoMano(TipoMano tipo) { return tipo == TipoMano::Destra ? "Destra" : "Sinistra"; }
 
-Mano::Mano() = default;
+Mano::Mano() : contatti_(std::make_unique<ContattiMano>(*this)) {}
 Mano::~Mano() = default;
 
 bool Mano::HasPioloCorrente() const { return static_cast<bool>(pioloCorrente); }
@@ -382,5 +385,40 @@ void Mano::ScendiSeVivo(int pioli, float velocita) {
   if (giocatore && giocatore->isMorto) return;
   Scendi(pioli, velocita);
 }
+
+// ---- the probe ----
+
+Collider* Mano::PrendiColliderToccato() {
+  SvuotaCollider();
+  const Transform* punto = puntoDiControlloAzioneFinita ? puntoDiControlloAzioneFinita : GetTransform();
+  const int trovati = Physics::OverlapSphereNonAlloc(punto->Position(), raggioControlloAzioneFinita,
+                                                     colliderAzioneFinita_.data(),
+                                                     static_cast<int>(colliderAzioneFinita_.size()),
+                                                     layerMaskControlloAzioneFinita);
+  return trovati > 0 ? colliderAzioneFinita_[0] : nullptr;
+}
+
+Piolo* Mano::PioloDelCollider(Collider* collider) {
+  return collider ? collider->GetComponentInParent<Piolo>() : nullptr;
+}
+
+// ---- completion and rung contact ----
+
+void Mano::AzioneCompletata(TipoAzione azione, bool nonContareCombo, bool canTapAttivo,
+                            bool permettiDueManiSulloStessoPiolo) {
+  contatti_->AzioneCompletata(azione, nonContareCombo, canTapAttivo, permettiDueManiSulloStessoPiolo);
+}
+void Mano::PioloToccato(Piolo* piolo) { contatti_->PioloToccato(piolo); }
+void Mano::ToccaPioloElettrico(Piolo* piolo) { contatti_->ToccaPioloElettrico(piolo); }
+void Mano::ToccaPioloSpezzato(Piolo* piolo) { contatti_->ToccaPioloSpezzato(piolo); }
+void Mano::ToccaPioloMobile(Piolo* piolo) { contatti_->ToccaPioloMobile(piolo); }
+void Mano::ToccaPioloMagnetico(Piolo* piolo) { contatti_->ToccaPioloMagnetico(piolo); }
+void Mano::ToccaPioloGhiacciato(Piolo* piolo) { contatti_->ToccaPioloGhiacciato(piolo); }
+void Mano::ToccaPioloIncandescente(Piolo* piolo) { contatti_->ToccaPioloIncandescente(piolo); }
+void Mano::ToccaPioloSalterino(Piolo* piolo) { contatti_->ToccaPioloSalterino(piolo); }
+void Mano::ToccaPioloRazzo(Piolo* piolo) { contatti_->ToccaPioloRazzo(piolo); }
+void Mano::ToccaPioloTeletrasporto(Piolo* piolo) { contatti_->ToccaPioloTeletrasporto(piolo); }
+void Mano::ToccaPioloInvertito(Piolo* piolo) { contatti_->ToccaPioloInvertito(piolo); }
+void Mano::ToccaPioloSpinato(Piolo* piolo) { contatti_->ToccaPioloSpinato(piolo); }
 
 }  // namespace vc

@@ -7,6 +7,10 @@
 // (climbs back, steps down) or the climber falls. The rung's own side of each
 // effect lives in Piolo and its modules.
 //
+// What happens when a move ends (the probe's outcome and each rung kind's
+// effect) is the hand's piece ContattiMano; the operations of the same names
+// here forward to it.
+//
 // Moves chain only through tween completions: a new move cancels the running
 // move tween (its cancel event fires, its completion never does). Heights are
 // world units; one rung slot is Costanti::distanzaPioliY (10) high.
@@ -30,6 +34,7 @@ namespace vc {
 
 class AudioSource;
 class Collider;
+class ContattiMano;
 class Giocatore;
 class ManoGrafica;
 class ParticleSystem;
@@ -155,13 +160,8 @@ class Mano : public Component, public IPresaMano {
   Tween* TweenMovimento() const;
 
  private:
-  Routine RoutineElettrico();
-  Routine RoutineCanTapDopo(float attesa);
-  Routine RoutineGhiacciato(Ref<Piolo> piolo);
-  Routine RoutineRazzo(float delay);
+  friend class ContattiMano;
 
-  // Broken and iced rungs: the record's side is this hand's side.
-  bool LatoDelPioloIsMio(const Piolo* piolo) const;
   // The delayed steps down (electrocution, slip, rage-mode miss): nothing once the climber is dead.
   void ScendiSeVivo(int pioli, float velocita = 0.0f);
   void CancellaTweenMovimento();
@@ -177,6 +177,7 @@ class Mano : public Component, public IPresaMano {
   std::array<Collider*, 1> colliderAzioneFinita_{};  // the probe's result buffer
   std::shared_ptr<Tween> tweenMovimento_;  // the current move tween (height or x)
   std::shared_ptr<Tween> tweenScala_;      // the teleport's scale punch
+  std::unique_ptr<ContattiMano> contatti_;
 };
 
 }  // namespace vc

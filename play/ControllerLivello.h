@@ -3,25 +3,27 @@
 // started on its own, uses the builder's own level), has the builder build the
 // ladder, starts the climber and applies the environment. Every frame it
 // advances the level clock (from the climber's first command until the
-// victory), keeps the metres climbed (never decreasing), fires the level's
-// scripted events once each when the climber reaches their rung, runs the
-// story bomb timer, switches the ground scenery off high up and recycles the
-// three tunnel decorations upwards. It turns the climber's death, respawn and
-// victory into results and screens, and owns the global time scale and the
-// obstacle pause that moving rungs obey.
+// victory), keeps the metres climbed (never decreasing), switches the ground
+// scenery off high up and recycles the three tunnel decorations upwards. It
+// turns the climber's death, respawn and victory into results and screens,
+// and owns the global time scale and the obstacle pause that moving rungs obey.
 //
-// Level events name parameterless operations of this controller (ChiamaEvento
-// looks them up in a fixed table); the same operations are bound to buttons.
-//
-// The mode rules live in their own sources: the Arcade run (endless blocks,
-// difficulty and time scale by height, environment cycle, end of the run) in
-// ControllerLivelloArcade.cpp, the story stars and the race clock and record
-// in ControllerLivelloVittoria.cpp, the tutorial cards in
-// ControllerLivelloTutorial.cpp.
+// The controller holds the level run's state (the fields below, which the
+// HUD, the post-game screens, the boss and the bot read) and does what every
+// mode shares; the rest is in pieces it owns:
+//   RegoleStory / RegoleArcade / RegoleRace  the mode in play (RegoleModalita),
+//                       with the story's modifiers and bomb (BombaLivello);
+//   EventiLivello       the level's scripted events and the table of
+//                       operations they call by name;
+//   TutorialLivello     opening and closing tutorial cards;
+//   RegistroRisultati   the one place that decides whether results are
+//                       recorded (only with a game controller);
+//   RapportoLivello     the run report's "climb" section.
+// Whatever plugs into a level run from outside (the boss fight, the post-game
+// screens) subscribes to `eventiPartita` rather than adding fields here.
 #pragma once
 
 #include "core/Ambientazione.h"
-#include "core/EventoAchievement.h"
 #include "core/Modalita.h"
 #include "core/Skin.h"
 #include "core/TipoMano.h"
@@ -35,6 +37,7 @@
 #include "ladder/IControllerLivello.h"
 #include "ladder/TipiGiocatore.h"
 #include "ladder/VariabiliLivello.h"
+#include "play/EventiPartita.h"
 #include "play/EventoLivelloRuntime.h"
 #include "play/RisultatiArcade.h"
 #include "play/RisultatiRace.h"
@@ -57,19 +60,29 @@ class DrowzyController;
 class ControllerCamera;
 class DatiTutorial;
 class EditorLivelli;
+class EventiLivello;
 class GameObject;
 class Giocatore;
 class Image;
 class Interfaccia;
 class Livello;
+class RegistroRisultati;
+class RegoleArcade;
+class RegoleModalita;
+class RegoleRace;
+class RegoleStory;
 class TimerCooldown;
 class Transform;
 class Tutorial;
+class TutorialLivello;
 
 // The ladder floor (climber, rungs, builder) and the HUD reach it through
 // IControllerLivello and ILivelloHud.
 class ControllerLivello : public IControllerLivello, public ILivelloHud {
  public:
+  ControllerLivello();
+  ~ControllerLivello() override;
+
   // ---- configuration (editor-set) ----
   bool developmentMode = false;  // shortens the boss intro
   bool mutaMusica = false;       // no music
@@ -104,7 +117,8 @@ class ControllerLivello : public IControllerLivello, public ILivelloHud {
   BloccoLivello bloccoProva;  // the test block the Cancella operation removes
 
   // ---- run state ----
-  IControllerGioco* controller = nullptr;  // the game controller, when one exists
+  // The game controller, when one exists (as RegistroRisultati found it).
+  IControllerGioco* controller = nullptr;
   bool controllerPresente = false;
   bool isPartito = false;   // the climber's first command has run
   bool vinto = false;
@@ -152,6 +166,9 @@ class ControllerLivello : public IControllerLivello, public ILivelloHud {
   float tempoDiGiocoRegistrato = 0.0f;
   int morti = 0;  // deaths in this run (for the run report)
   int cambiAmbientazione = 0;  // Arcade: environment changes so far (for the run report)
+
+  // What a level run tells the parts that plug into it (boss fight, post-game screens).
+  EventiPartita eventiPartita;
 
   // ---- queries ----
   bool IsStory() const override { return modalita == Modalita::Story; }
@@ -235,6 +252,8 @@ class ControllerLivello : public IControllerLivello, public ILivelloHud {
   static std::vector<std::string> NomiOperazioni();
 
   // ---- recording, environment assets ----
+  // The share screen routine: the share canvas over the result, then the recording stops.
+  Routine EntraCanvasShare(std::string punteggio);
   void IniziaRegistrazione();
   void FineRegistrazione();
   void CaricaAssetAmbientazione(Ambientazione a);
@@ -250,23 +269,24 @@ class ControllerLivello : public IControllerLivello, public ILivelloHud {
   // climber's state and hand heights.
   void CompilaRapporto(Json& sezione) const;
 
- private:
-  Routine EntraCanvasShare(std::string punteggio);
-  Routine InizioLivello();
-  Routine InizioRace();
-  void ImpostaArcade();
-  void AggiornaArcade();
-  void FineArcade();
-  void VintoStory();
-  void VintoRace();
-  // Adds the part of timerTempo not yet counted to the mode's play time.
-  void RegistraTempoDiGioco(Modalita modalitaGioco);
-  void RiportaAchievement(EventoAchievement evento, int valore) const;
-  void AggiornaBomba();
-  void AggiornaTunnel();
-  void MostraBomba(int secondi);
+  // ---- pieces ----
+  // The rules of the mode in play (`modalita`, read when asked, so a mode set
+  // before the level starts is the one that runs).
+  RegoleModalita& Regole() const;
+  RegistroRisultati& Registro() const { return *registro_; }
 
-  int secondiCronometro_ = 0;  // the whole seconds the race stopwatch shows
+ private:
+  Routine InizioLivello();
+  void AggiornaTunnel();
+  // The track to play: Arcade's list, the level's own, else the environment's (empty: none).
+  std::string ScegliBrano(const Livello* livello) const;
+
+  std::unique_ptr<RegistroRisultati> registro_;
+  std::unique_ptr<EventiLivello> eventi_;
+  std::unique_ptr<TutorialLivello> tutorialLivello_;
+  std::unique_ptr<RegoleStory> regoleStory_;
+  std::unique_ptr<RegoleArcade> regoleArcade_;
+  std::unique_ptr<RegoleRace> regoleRace_;
 };
 
 }  // namespace vc

@@ -1,10 +1,10 @@
 #include "presentation/MeshPioli.h"
 
 #include "presentation/Composizione.h"
+#include "presentation/MaterialiPioli.h"
 #include "render/Material.h"
 #include "render/Mesh.h"
 #include "render/MeshFactory.h"
-#include "render/Texture.h"
 
 #include <cmath>
 #include <functional>
@@ -79,11 +79,6 @@ void Schegge(Composizione& c, float x, float verso, const C& colore) {
   for (int i = 0; i < 3; ++i)
     c.Aggiungi(Forme::Cono(), Vector3(x + verso * lung[i] * 0.45f, dy[i], -0.2f * static_cast<float>(i)), colore,
                Vector3(0, 0, -verso * 90.0f), Vector3(0.9f, lung[i], 0.9f));
-}
-
-std::shared_ptr<Material> Crea(const char* shader, const char* nome) {
-  auto m = Material::Create(shader, nome);
-  return m ? m : std::make_shared<Material>(nullptr, nome);
 }
 
 }  // namespace
@@ -435,98 +430,16 @@ std::shared_ptr<Mesh> MeshPioli::Traguardo(float cx) {
   });
 }
 
-const std::shared_ptr<Material>& MeshPioli::Solido() {
-  static auto m = [] {
-    auto mat = Crea("Toon", "PioloSolido");
-    mat->SetFloat("Gloss", 0.25f);
-    return mat;
-  }();
-  return m;
-}
+// ---- materials ----
 
-const std::shared_ptr<Material>& MeshPioli::Lucido() {
-  static auto m = [] {
-    auto mat = Crea("Toon", "PioloLucido");
-    mat->SetFloat("Gloss", 0.8f);
-    return mat;
-  }();
-  return m;
-}
-
-const std::shared_ptr<Material>& MeshPioli::Caldo() {
-  static auto m = [] {
-    auto mat = Crea("Toon", "PioloCaldo");
-    mat->SetFloat("Emission", 0.7f);
-    mat->SetFloat("Gloss", 0.3f);
-    return mat;
-  }();
-  return m;
-}
-
-const std::shared_ptr<Material>& MeshPioli::Fantasma() {
-  static auto m = [] {
-    auto mat = Crea("Toon", "PioloFantasma");
-    mat->SetMainColor(Color(1, 1, 1, 0.86f));
-    mat->SetFloat("Emission", 0.45f);
-    mat->SetBlend(BlendMode::Alpha);
-    mat->SetDepthWrite(false);
-    mat->SetRenderQueue(kQueueTransparent);
-    return mat;
-  }();
-  return m;
-}
-
-const std::shared_ptr<Material>& MeshPioli::Bagliore() {
-  static auto m = [] {
-    auto mat = Crea("Sprite", "Bagliore");
-    mat->SetMainTexture(Texture::SoftCircle());
-    mat->SetBlend(BlendMode::Additive);
-    return mat;
-  }();
-  return m;
-}
-
-const std::shared_ptr<Material>& MeshPioli::Luce() {
-  static auto m = [] {
-    auto mat = Crea("Unlit", "LuceAdditiva");
-    mat->SetBlend(BlendMode::Additive);
-    mat->SetDepthWrite(false);
-    mat->SetCull(CullMode::Off);
-    mat->SetRenderQueue(kQueueTransparent);
-    return mat;
-  }();
-  return m;
-}
-
-const std::shared_ptr<Material>& MeshPioli::Velo() {
-  static auto m = [] {
-    auto mat = Crea("Unlit", "Velo");
-    mat->SetBlend(BlendMode::Alpha);
-    mat->SetDepthWrite(false);
-    mat->SetCull(CullMode::Off);
-    mat->SetRenderQueue(kQueueTransparent);
-    return mat;
-  }();
-  return m;
-}
-
-const std::shared_ptr<Material>& MeshPioli::Linea() {
-  static auto m = [] {
-    auto mat = Crea("Line", "LineaBagliore");
-    mat->SetBlend(BlendMode::Additive);
-    mat->SetFloat("SoftEdge", 0.8f);
-    return mat;
-  }();
-  return m;
-}
-
-const std::shared_ptr<Material>& MeshPioli::MaterialePalo() {
-  static auto m = [] {
-    auto mat = Crea("Toon", "Palo");
-    mat->SetFloat("Gloss", 0.12f);
-    return mat;
-  }();
-  return m;
-}
+const std::shared_ptr<Material>& MeshPioli::Solido() { return MaterialiPioli::Solido(); }
+const std::shared_ptr<Material>& MeshPioli::Lucido() { return MaterialiPioli::Lucido(); }
+const std::shared_ptr<Material>& MeshPioli::Caldo() { return MaterialiPioli::Caldo(); }
+const std::shared_ptr<Material>& MeshPioli::Fantasma() { return MaterialiPioli::Fantasma(); }
+const std::shared_ptr<Material>& MeshPioli::Bagliore() { return MaterialiPioli::Bagliore(); }
+const std::shared_ptr<Material>& MeshPioli::Luce() { return MaterialiPioli::Luce(); }
+const std::shared_ptr<Material>& MeshPioli::Velo() { return MaterialiPioli::Velo(); }
+const std::shared_ptr<Material>& MeshPioli::Linea() { return MaterialiPioli::Linea(); }
+const std::shared_ptr<Material>& MeshPioli::MaterialePalo() { return MaterialiPioli::MaterialePalo(); }
 
 }  // namespace vc

@@ -1,17 +1,14 @@
-// The level controller's frame step (clock, metres, events, bomb, scenery)
-// and its table of operations callable by name from level events.
+#include "play/EventiLivello.h"
+
 #include "engine/GameObject.h"
 #include "engine/Log.h"
-#include "engine/Time.h"
+#include "core/Costanti.h"
 #include "ladder/EditorLivelli.h"
-#include "ladder/Giocatore.h"
-#include "ladder/Mano.h"
+#include "ladder/Livello.h"
 #include "play/ControllerLivello.h"
-#include "presentation/IOrologioDaPolso.h"
-#include "presentation/ManoGrafica.h"
+#include "play/EventoLivelloRuntime.h"
 
 #include <array>
-#include <cmath>
 #include <string_view>
 #include <utility>
 
@@ -66,21 +63,49 @@ auto Cerca(const Tabella& tabella, std::string_view nome) -> decltype(tabella[0]
 
 }  // namespace
 
-std::vector<std::string> ControllerLivello::NomiOperazioni() {
+void EventiLivello::Carica(const Livello* livello) {
+  if (!livello) return;
+  ControllerLivello& c = livello_;
+  c.eventiLivelloPiolo.clear();
+  c.eventiLivelloUpdate.clear();
+  for (const EventoLivello& e : livello->eventiPiolo) c.eventiLivelloPiolo.emplace_back(e);
+  for (const EventoLivello& e : livello->eventiUpdate) c.eventiLivelloUpdate.emplace_back(e);
+  c.hasEventiPiolo = !c.eventiLivelloPiolo.empty();
+  c.hasEventiUpdate = !c.eventiLivelloUpdate.empty();
+}
+
+void EventiLivello::Esegui(std::vector<EventoLivelloRuntime>& eventi) {
+  const float altezza = livello_.AltezzaBaricentro();
+  // By index: an operation may load new events into the list while it runs.
+  for (size_t i = 0; i < eventi.size(); ++i) {
+    EventoLivelloRuntime& e = eventi[i];
+    if (e.isConsumato) continue;
+    if (altezza >= static_cast<float>(e.piolo - 1) * Costanti::distanzaPioliY) Chiama(e);
+  }
+}
+
+void EventiLivello::Chiama(EventoLivelloRuntime& evento) {
+  // Consumed first: an operation that runs the events again (or fails) never fires it twice.
+  evento.isConsumato = true;
+  InvocaPerNome(evento.nomeEvento);
+}
+
+std::vector<std::string> EventiLivello::NomiOperazioni() {
   std::vector<std::string> nomi;
   for (const auto& [nome, op] : kOperazioni) nomi.emplace_back(nome);
   return nomi;
 }
 
-bool ControllerLivello::InvocaPerNome(const std::string& nome) {
+bool EventiLivello::InvocaPerNome(const std::string& nome) {
   if (nome.empty()) {
     Debug::LogWarning("SendMessage: inserisci un nome al campo da cercare!");
     return false;
   }
+  ControllerLivello& c = livello_;
   const size_t punto = nome.find('.');
   if (punto == std::string::npos) {
     if (Operazione op = Cerca(kOperazioni, nome)) {
-      (this->*op)();
+      (c.*op)();
       return true;
     }
     Debug::LogWarning("SendMessage: " + nome + " non trovato su ControllerLivello");
@@ -90,7 +115,7 @@ bool ControllerLivello::InvocaPerNome(const std::string& nome) {
   const std::string_view bersaglio = std::string_view(nome).substr(0, punto);
   const std::string_view metodo = std::string_view(nome).substr(punto + 1);
   EditorLivelli* editor = nullptr;
-  if (bersaglio == "editorLivelli") editor = editorLivelli.Get();
+  if (bersaglio == "editorLivelli") editor = c.editorLivelli.Get();
   else if (bersaglio == "EditorLivelli") editor = GameObject::FindObjectOfType<EditorLivelli>();
   if (editor) {
     if (OperazioneEditor op = Cerca(kOperazioniEditor, metodo)) {
@@ -100,77 +125,6 @@ bool ControllerLivello::InvocaPerNome(const std::string& nome) {
   }
   Debug::LogWarning("SendMessage: " + nome + " non trovato");
   return false;
-}
-
-void ControllerLivello::Update() {
-  deltaTime = Time::DeltaTime();
-  Giocatore* g = giocatore.Get();
-  // The clock stops at the winning grip, not a second later when the climber reports it.
-  if (isPartito && !vinto && !(g && g->vinto)) timerTempo += deltaTime;
-
-  const bool maniPronte = g && g->manoDestra && g->manoSinistra;
-  if (maniPronte) {
-    const int metri = static_cast<int>(std::trunc(0.1f * g->BaricentroMani().y));
-    metriPercorsi = std::max(metriPercorsi, metri);
-  }
-
-  if (IsStory()) {
-    EseguiEventiUpdate();
-    if (!vinto && hasVariabili && variabili.bomba) AggiornaBomba();
-  } else if (IsRace()) {
-    const int secondi = static_cast<int>(std::floor(timerTempo));
-    // Written when the whole second changes: no text is built on the other frames.
-    if (isPartito && !vinto && maniPronte && secondi != secondiCronometro_) {
-      secondiCronometro_ = secondi;
-      if (IOrologioDaPolso* orologio = g->manoSinistra->manoGrafica ? g->manoSinistra->manoGrafica->orologio : nullptr)
-        orologio->SetScritta(std::to_string(secondi));
-    }
-  } else if (IsArcade()) {
-    AggiornaArcade();
-  }
-
-  if (!bloccoSottoDisattivato && maniPronte && g->manoDestra->GetTransform()->Position().y > 1000.0f) {
-    bloccoSottoDisattivato = true;
-    if (EditorLivelli* editor = editorLivelli.Get())
-      if (editor->containerOggettiAllaBase) editor->containerOggettiAllaBase->GetGameObject()->SetActive(false);
-  }
-  AggiornaTunnel();
-}
-
-void ControllerLivello::AggiornaTunnel() {
-  Giocatore* g = giocatore.Get();
-  if (!oggettoTunnelDaSuperare || !oggettiTunnel[0] || !oggettiTunnel[2] || !g || !g->centro) return;
-  EditorLivelli* editor = editorLivelli.Get();
-  if (!editor) return;
-  if (g->centro->Position().y <= oggettoTunnelDaSuperare->Position().y) return;
-  Vector3 p = oggettiTunnel[0]->Position();
-  p.y = oggettiTunnel[2]->Position().y + editor->distanzaOggettiTunnel;
-  oggettiTunnel[0]->SetPosition(p);
-  oggettoTunnelDaSuperare = oggettiTunnel[2];
-  std::rotate(std::begin(oggettiTunnel), std::begin(oggettiTunnel) + 1, std::end(oggettiTunnel));
-}
-
-void ControllerLivello::MostraBomba(int secondi) {
-  Giocatore* g = giocatore.Get();
-  if (!g) return;
-  for (Mano* mano : {g->manoDestra, g->manoSinistra}) {
-    IOrologioDaPolso* orologio = mano && mano->manoGrafica ? mano->manoGrafica->orologio : nullptr;
-    if (!orologio) continue;
-    orologio->SetScritta(std::to_string(secondi));
-    if (secondi <= 10) orologio->SetVelocitaEsplosivi(secondi <= 3 ? 4.0f : secondi <= 6 ? 3.0f : 2.0f);
-  }
-}
-
-void ControllerLivello::AggiornaBomba() {
-  if (timerBomba <= 0.0f) return;
-  timerBomba = std::max(0.0f, timerBomba - deltaTime);
-  const int n = static_cast<int>(std::floor(timerBomba));
-  if (n != oldTimerBomba) {
-    MostraBomba(n);
-    Giocatore* g = giocatore.Get();
-    if (n <= 0 && g && !g->isMorto && !g->vinto) g->Esplodi(true, true, true);
-  }
-  oldTimerBomba = n;
 }
 
 }  // namespace vc

@@ -1,0 +1,54 @@
+#include "play/RapportoLivello.h"
+
+#include "engine/GameObject.h"
+#include "ladder/EditorLivelli.h"
+#include "ladder/Giocatore.h"
+#include "ladder/Livello.h"
+#include "ladder/Mano.h"
+#include "play/ControllerLivello.h"
+#include "play/RegoleModalita.h"
+
+namespace vc {
+
+namespace {
+
+// Rung objects standing in the ladder (those destroyed this frame no longer count).
+int PioliVivi(const EditorLivelli* editor) {
+  if (!editor->containerPioli) return 0;
+  int n = 0;
+  for (Transform* t : editor->containerPioli->Children()) n += t->GetGameObject()->IsDestroyed() ? 0 : 1;
+  return n;
+}
+
+}  // namespace
+
+void RapportoLivello::Compila(const ControllerLivello& c, Json& s) {
+  Giocatore* g = c.giocatore.Get();
+  const bool morto = g && g->isMorto;
+  const bool haVinto = c.vinto || (g && g->vinto);
+  s["outcome"] = haVinto ? "won" : morto ? "dead" : "playing";
+  if (c.morti > 0) s["death"] = c.tipoMorte == TipoMorte::Esploso ? "Esploso" : "Caduta";
+  s["mode"] = c.IsArcade() ? "Arcade" : c.IsRace() ? "Race" : "Story";
+  if (const Livello* l = c.LivelloCorrente()) s["level"] = l->nome;
+  if (EditorLivelli* e = c.editorLivelli.Get()) s["topSlot"] = e->numeroPioli;
+  s["started"] = c.isPartito;
+  s["tutorial"] = c.isTutorialAttivo;  // a card is up (the game waits for its gesture)
+  if (c.isTutorialAttivo) s["tutorialSkippable"] = c.isTutorialSkippabile;  // its gesture closes it now
+  s["metriPercorsi"] = c.metriPercorsi;
+  s["timerTempo"] = c.timerTempo;
+  s["deaths"] = c.morti;
+  s["respawns"] = c.isRinato ? 1 : 0;
+  s["environment"] = NomeAmbientazione(c.ambientazione);
+  if (EditorLivelli* e = c.editorLivelli.Get()) s["liveRungs"] = PioliVivi(e);
+  c.Regole().CompilaRapporto(s);
+  if (!g) return;
+  s["state"] = NomeStatoGiocatore(g->stato);
+  s["combo"] = g->combo;
+  s["comboCompletate"] = g->comboCompletate;
+  s["comboInterrotte"] = g->comboInterrotte;
+  s["rageMode"] = g->isRageMode;
+  if (g->manoSinistra) s["leftHandHeight"] = g->manoSinistra->GetTransform()->Position().y;
+  if (g->manoDestra) s["rightHandHeight"] = g->manoDestra->GetTransform()->Position().y;
+}
+
+}  // namespace vc
