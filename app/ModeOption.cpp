@@ -6,6 +6,7 @@
 #include "core/GiornoDellaSettimana.h"
 #include "ladder/Livello.h"
 #include "scenes/ScenaGioco.h"
+#include "shell/Controller.h"
 
 #include <algorithm>
 #include <cstdio>
@@ -59,6 +60,13 @@ std::optional<int> TakeModeOption(Args& args) {
     ScenaGioco::SetLivello(l ? l : std::make_shared<Livello>());
   }
   return std::nullopt;
+}
+
+void TakeNoSaveOption(Args& args) {
+  auto it = std::find(args.begin(), args.end(), "--no-save");
+  if (it == args.end()) return;
+  args.erase(it);
+  Controller::salvataggioDisattivato = true;
 }
 
 }  // namespace vc

@@ -2,6 +2,7 @@
 // `[--scene NAME] [--size WxH] [--render-scale S] [--screenshot FILE --frames N]
 // [--trace]`. Without --scene the game opens on its menu, else its play scene.
 #include "app/Commands.h"
+#include "engine/SceneManager.h"
 #include "scenes/Scenes.h"
 
 #include <cstdio>
@@ -68,7 +69,13 @@ std::optional<int> DescribeWindow(const Args& args, AppDescription& app) {
       return Usage("unknown option \"" + a + "\"");
     }
   }
-  app.registerScenes = RegisterAppScenes;
+  // Play records into the player's save; a screenshot stays away from it (nothing outside the
+  // picture may vary).
+  app.registerScenes = [shot = !app.screenshot.empty(), scene = app.requestedScene] {
+    RegisterAppScenes();
+    const bool play = scene == "Gioco" || (scene.empty() && !SceneManager::Has("Menu"));
+    if (play && !shot) StartGameController();
+  };
   if (app.requestedScene.empty()) app.firstScenes = {"Menu", "Gioco"};
   else app.firstScenes = {app.requestedScene};
   return std::nullopt;

@@ -16,6 +16,7 @@ std::optional<int> DescribeApp(Args& args, AppDescription& app) {
   for (const std::string& a : args)
     for (const ToolCommand& tool : ToolCommands())
       if (a == tool.flag) return tool.describe(args, app);
+  TakeNoSaveOption(args);
   if (auto status = TakeModeOption(args)) return status;
   if (auto status = TakeEnvironmentOption(args)) return status;
   if (auto status = TakeWindowInputOption(args)) return status;
@@ -33,10 +34,10 @@ int main(int argc, char** argv) {
       std::printf(
           "usage: verticora [options]            play in a window\n"
           "       verticora [--mode story|arcade|race] [--level N|FILE | --environment NAME|N] [--input FILE] [--bot]\n"
-          "                 [--scene NAME] [--size WxH] [--screenshot FILE --frames N]\n"
+          "                 [--no-save] [--scene NAME] [--size WxH] [--screenshot FILE --frames N]\n"
           "       verticora --headless [--scene NAME] [--frames N | --seconds S] [--dt SECONDS]\n"
           "                 [--seed N] [--input FILE] [--report FILE|-] [--level N|FILE]\n"
-          "                 [--mode story|arcade|race]\n"
+          "                 [--mode story|arcade|race] [--no-save]\n"
           "       verticora --generate-block FILE [--start P] [--seed N]\n"
           "       verticora --render-audio NAME...|all|sounds|music [--out DIR] [--pictures]\n"
           "       verticora --editor [LEVEL] [--save FILE] [--block FILE]... [--keys K,...] [--seed N]\n"

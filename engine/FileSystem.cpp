@@ -148,21 +148,20 @@ std::optional<std::string> FileSystem::ReadText(const std::string& path) {
   return text;
 }
 
-bool FileSystem::WriteText(const std::string& path, std::string_view text) {
+namespace {
+constexpr const char* kTempMark = ".tmp-";
+
+// Writes `text` to a fresh temporary file beside `target`, syncs it and renames
+// it over `destination` (the target itself, or its backup); no log, no hook.
+bool AtomicWrite(const fs::path& target, const fs::path& destination, std::string_view text, std::string& error) {
   static std::atomic<unsigned> counter{0};
-  const fs::path target(path);
-  if (target.filename().empty()) {
-    LogFailure("write", path, "not a file name");
-    return false;
-  }
   // Same folder as the target, so the rename never crosses file systems.
   fs::path temp = target;
-  temp.replace_filename("." + target.filename().string() + ".tmp-" + std::to_string(::getpid()) + "-" +
+  temp.replace_filename("." + destination.filename().string() + kTempMark + std::to_string(::getpid()) + "-" +
                         std::to_string(counter++));
-
   int fd = ::open(temp.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0644);
   if (fd < 0) {
-    LogFailure("write", path, std::strerror(errno));
+    error = std::strerror(errno);
     return false;
   }
   bool ok = WriteAll(fd, text);
@@ -175,19 +174,97 @@ bool FileSystem::WriteText(const std::string& path, std::string_view text) {
     ok = false;
     err = errno;
   }
-  if (ok && ::rename(temp.c_str(), target.c_str()) != 0) {
+  if (ok && ::rename(temp.c_str(), destination.c_str()) != 0) {
     ok = false;
     err = errno;
   }
   if (!ok) {
     ::unlink(temp.c_str());
-    LogFailure("write", path, std::strerror(err));
+    error = std::strerror(err);
     return false;
   }
-  SyncFolder(target.parent_path());
+  return true;
+}
+
+// The whole file, or none; quiet (a missing file is normal here).
+std::optional<std::string> ReadQuiet(const fs::path& path) {
+  int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC);
+  if (fd < 0) return std::nullopt;
+  std::string text;
+  char buffer[16384];
+  for (;;) {
+    ssize_t n = ::read(fd, buffer, sizeof buffer);
+    if (n < 0 && errno == EINTR) continue;
+    if (n < 0) {
+      ::close(fd);
+      return std::nullopt;
+    }
+    if (n == 0) break;
+    text.append(buffer, static_cast<size_t>(n));
+  }
+  ::close(fd);
+  return text;
+}
+}  // namespace
+
+bool FileSystem::WriteText(const std::string& path, std::string_view text) {
+  std::string error;
+  if (!ReplaceFile(path, text, nullptr, error)) {
+    LogFailure("write", path, error);
+    return false;
+  }
   Flushed();
   return true;
 }
+
+bool FileSystem::ReplaceFile(const std::string& path, std::string_view text, const GoodCheck& keepOldWhenGood,
+                             std::string& error) {
+  const fs::path target(path);
+  if (target.filename().empty()) {
+    error = "not a file name";
+    return false;
+  }
+  if (keepOldWhenGood) {
+    // The old file becomes the backup only when it is worth keeping: a damaged
+    // file never pushes out the last good copy.
+    if (std::optional<std::string> old = ReadQuiet(target); old && keepOldWhenGood(*old)) {
+      const fs::path backup(BackupPath(path));
+      // A hard link keeps the old bytes without copying them; where links are
+      // not supported the bytes are written again.
+      fs::path link = target;
+      link.replace_filename("." + backup.filename().string() + kTempMark + std::to_string(::getpid()) + "-link");
+      ::unlink(link.c_str());
+      bool kept = ::link(target.c_str(), link.c_str()) == 0 && ::rename(link.c_str(), backup.c_str()) == 0;
+      if (!kept) {
+        ::unlink(link.c_str());
+        std::string ignored;
+        kept = AtomicWrite(target, backup, *old, ignored);
+      }
+      if (!kept) {
+        error = "cannot keep the last good copy " + backup.string();
+        return false;
+      }
+    }
+  }
+  if (!AtomicWrite(target, target, text, error)) return false;
+  SyncFolder(target.parent_path());
+  return true;
+}
+
+int FileSystem::RemoveStaleTemporaryFiles(const std::string& folder) {
+  const std::string own = std::string(kTempMark) + std::to_string(::getpid()) + "-";
+  int removed = 0;
+  for (const std::string& name : ListFiles(folder)) {
+    if (name.empty() || name.front() != '.' || name.find(kTempMark) == std::string::npos) continue;
+    if (name.find(own) != std::string::npos) continue;  // one of ours may be in flight
+    std::error_code ec;
+    if (fs::remove(Join(folder, name), ec)) ++removed;
+  }
+  if (removed > 0) Flushed();
+  return removed;
+}
+
+void FileSystem::Flush() { Flushed(); }
 
 bool FileSystem::FileExists(const std::string& path) {
   std::error_code ec;

@@ -9,8 +9,14 @@
 // Every write is atomic: the text goes to a temporary file in the target's
 // folder, is flushed to disk (fsync), and is renamed over the target, so a
 // crash or a full disk mid-write leaves either the old file or the new one,
-// never a torn one. Failures are logged ("FileSystem: ...") and reported by
-// the return value; nothing throws.
+// never a torn one; the folder is synced too, so the rename itself survives a
+// power cut. Failures are logged ("FileSystem: ...") and reported by the
+// return value; nothing throws.
+//
+// ReplaceFile is the same write for files that must never go back in time
+// (the player's save): before it replaces a file the caller's check calls
+// good, that file is kept as "<name>.bak", the last good copy. It neither
+// logs nor runs the flush hook, so the background writer can run it.
 #pragma once
 
 #include <functional>
@@ -44,6 +50,18 @@ class FileSystem {
   static std::optional<std::string> ReadText(const std::string& path);
   // Replaces the file atomically; the folder must exist. False (logged) on failure.
   static bool WriteText(const std::string& path, std::string_view text);
+
+  // WriteText with an optional last good copy (see above); on failure `error`
+  // holds the reason. Safe to call from a worker thread.
+  using GoodCheck = std::function<bool(std::string_view text)>;
+  static bool ReplaceFile(const std::string& path, std::string_view text, const GoodCheck& keepOldWhenGood,
+                          std::string& error);
+  static std::string BackupPath(const std::string& path) { return path + ".bak"; }
+  // Removes temporary files a killed writer left in the folder (not this
+  // process's own); how many went.
+  static int RemoveStaleTemporaryFiles(const std::string& folder);
+  // Runs the flush hook (after changes made without it, e.g. ReplaceFile).
+  static void Flush();
 
   static bool FileExists(const std::string& path);
   static bool DirectoryExists(const std::string& path);

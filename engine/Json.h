@@ -10,8 +10,14 @@
 
 #include <nlohmann/json.hpp>
 
+#include <array>
+#include <cfloat>
+#include <cmath>
+#include <limits>
 #include <optional>
 #include <string>
+#include <type_traits>
+#include <vector>
 #include <string_view>
 
 namespace vc {
@@ -36,9 +42,43 @@ void WriteField(Json& j, const char* name, const T& value) {
 }
 
 template <typename T>
+struct IsNumberList : std::false_type {};
+template <typename E, size_t N>
+struct IsNumberList<std::array<E, N>> : std::is_arithmetic<E> {};
+template <typename E>
+struct IsNumberList<std::vector<E>> : std::is_arithmetic<E> {};
+
+// Whether a JSON number converts to T without leaving T's range (converting
+// an out-of-range double to an integer is undefined behaviour, and stored
+// files can hold any number).
+template <typename T>
+bool NumberFits(const Json& v) {
+  if constexpr (std::is_enum_v<T>) {
+    return NumberFits<std::underlying_type_t<T>>(v);
+  } else if constexpr (std::is_integral_v<T> && !std::is_same_v<T, bool>) {
+    if (!v.is_number_float()) return true;
+    const double d = v.get<double>();
+    const double top = std::ldexp(1.0, std::numeric_limits<T>::digits);
+    const double bottom = std::is_signed_v<T> ? -top : 0.0;
+    return d >= bottom && d < top;
+  } else if constexpr (IsNumberList<T>::value) {
+    if (!v.is_array()) return true;
+    for (const Json& e : v)
+      if (!NumberFits<typename T::value_type>(e)) return false;
+    return true;
+  } else {
+    return true;
+  }
+}
+
+template <typename T>
 void ReadField(const Json& j, const char* name, T& value) {
   auto it = j.find(name);
   if (it == j.end() || it->is_null()) return;
+  if (!NumberFits<T>(*it)) {
+    LogRecordFieldError(name, "number out of range");
+    return;
+  }
   try {
     T parsed = it->template get<T>();
     value = std::move(parsed);
@@ -48,6 +88,11 @@ void ReadField(const Json& j, const char* name, T& value) {
 }
 }  // namespace detail
 }  // namespace vc
+
+namespace vc::detail {
+// The smallest double that rounds to infinity as a float (FLT_MAX plus half its last step).
+inline constexpr double kFloatOverflow = 3.4028235677973366e38;
+}  // namespace vc::detail
 
 // Floats go through their shortest decimal form (see FloatToJsonDouble).
 namespace nlohmann {
@@ -60,7 +105,11 @@ struct adl_serializer<float> {
   template <typename BasicJson>
   static void from_json(const BasicJson& j, float& f) {
     if (!j.is_number()) throw nlohmann::detail::type_error::create(302, "expected a number", &j);
-    f = static_cast<float>(j.template get<double>());
+    const double d = j.template get<double>();
+    // Beyond float's range the conversion is undefined: such a value is refused.
+    if (!(std::fabs(d) < vc::detail::kFloatOverflow))
+      throw nlohmann::detail::type_error::create(302, "number out of the float range", &j);
+    f = static_cast<float>(d);
   }
 };
 }  // namespace nlohmann

@@ -12,7 +12,10 @@
 #include <cstddef>
 #include <cstdint>
 #include <ranges>
+#include <optional>
 #include <span>
+#include <string>
+#include <string_view>
 
 namespace vc {
 
@@ -56,6 +59,13 @@ class OrvelFramework {
   // the line below, Ceil the line above and Snap the nearer one, the midpoint
   // going up. A grid of 0 logs an error and gives the value back.
   static float Snap(float coordinata, float dimensioneGriglia, TipoSnap tipoSnap = TipoSnap::Snap);
+
+  // The standard Base64 form (RFC 4648 alphabet, "=" padding) of the text's
+  // bytes; in safe mode "+" becomes "-" and "/" becomes "_" (file names).
+  static std::string ToBase64(std::string_view stringa, bool safeMode = false);
+  // The bytes a Base64 text stands for; none when the text is not Base64
+  // (a character outside the alphabet, a wrong length or padding).
+  static std::optional<std::string> FromBase64(std::string_view stringa, bool safeMode = false);
 
  private:
   static void LogErroreLunghezze();

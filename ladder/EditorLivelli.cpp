@@ -3,17 +3,14 @@
 #include "core/Costanti.h"
 #include "engine/Engine.h"
 #include "engine/GameObject.h"
-#include "engine/Graphic.h"
 #include "engine/Log.h"
 #include "engine/Resources.h"
 #include "engine/Template.h"
-#include "framework/OrvelTween.h"
 #include "ladder/Giocatore.h"
 #include "ladder/IControllerLivello.h"
 #include "ladder/Livello.h"
 #include "ladder/Piolo.h"
 #include "presentation/AssetAmbientazione.h"
-#include "presentation/GestoreMateriali.h"
 #include "presentation/OggettoVolante.h"
 
 #include <algorithm>

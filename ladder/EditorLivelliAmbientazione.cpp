@@ -4,7 +4,6 @@
 #include "engine/GameObject.h"
 #include "engine/Graphic.h"
 #include "engine/Log.h"
-#include "engine/Resources.h"
 #include "engine/Template.h"
 #include "framework/OrvelTween.h"
 #include "ladder/EditorLivelli.h"

@@ -16,7 +16,6 @@
 #pragma once
 
 #include "core/Skin.h"
-#include "core/TipoMano.h"
 #include "engine/AudioClip.h"
 #include "engine/Component.h"
 #include "engine/Math.h"

@@ -1,6 +1,5 @@
 #include "ladder/ModuloMagnetico.h"
 
-#include "engine/GameObject.h"
 #include "framework/LookAt.h"
 #include "framework/Muovi.h"
 #include "framework/OrvelTween.h"

@@ -1,5 +1,6 @@
-// The climber's enumerations: its state, how it died, and the commands its
-// one-slot input queue holds. The numbers are part of the game's data.
+// The climber's enumerations: its state and the commands its
+// one-slot input queue holds (how it died, TipoMorte, is a shared word of
+// core/). The numbers are part of the game's data.
 #pragma once
 
 #include "core/TipoMorte.h"

@@ -6,6 +6,7 @@
 namespace vc {
 
 void DailyRewardManager::ControllaDailyReward(EventoDailyReward, int) {}  // filled by the daily rewards work
+void DailyRewardManager::AggiornaDailyReward() {}                          // filled by the daily rewards work
 void DailyRewardManager::CompletaDailyReward(EventoDailyReward) {}        // filled by the daily rewards work
 
 void DailyRewardManager::RitiraDiamanteDailyReward(Modalita modalita) {

@@ -13,6 +13,8 @@ class Modale;
 
 class DailyRewardManager : public SingletonIstanziabile<DailyRewardManager> {
  public:
+  // Checks the day at start-up (new day: new goals): filled by the daily rewards work.
+  void AggiornaDailyReward();
   // A play result (the story level's 0-based index, the arcade metres): filled by the daily rewards work.
   void ControllaDailyReward(EventoDailyReward evento, int valore);
   // Marks the mode's goal as met: filled by the daily rewards work.

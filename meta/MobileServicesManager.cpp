@@ -1,8 +1,82 @@
 #include "meta/MobileServicesManager.h"
 
+#include "engine/Log.h"
+
+#include <algorithm>
+
 namespace vc {
 
-void MobileServicesManager::MostraAchievement() {}
-void MobileServicesManager::MostraLeaderboard(const std::string&) {}
+void MobileServicesManager::Awake() { Inizializza(); }
+
+void MobileServicesManager::Inizializza() { isPackageInizializzato = true; }
+
+void MobileServicesManager::InizializzaGameServices() {
+  GameServices& servizi = GameServices::Instance();
+  if (servizi.IsInitialized() && servizi.IsSignedIn()) return;
+  if (!isAgganciato) {
+    isAgganciato = true;
+    Ref<MobileServicesManager> self(this);
+    servizi.onSignInSucceeded.AddPersistent([self] {
+      if (MobileServicesManager* m = self.Get()) {
+        m->isLoggedIn = true;
+        m->isAccessoFallito = false;
+      }
+    });
+    servizi.onSignInFailed.AddPersistent([self](const std::string& errore) {
+      if (MobileServicesManager* m = self.Get()) {
+        m->isLoggedIn = false;
+        m->isAccessoFallito = true;
+        Debug::LogWarning("MobileServicesManager: accesso fallito: " + errore);
+      }
+    });
+  }
+  isAccessoFallito = false;
+  servizi.Initialize();
+}
+
+void MobileServicesManager::MostraAchievement() {
+  if (isGameServicesInizializzato()) GameServices::Instance().ShowAchievements();
+}
+
+void MobileServicesManager::MostraLeaderboard(const std::string& idLeaderboard) {
+  if (!isGameServicesInizializzato()) {
+    InizializzaGameServices();
+    return;
+  }
+  GameServices::Instance().ShowLeaderboard(idLeaderboard);
+}
+
+int64_t MobileServicesManager::ApriSalvataggioCloud(const std::string& nomeSalvataggio) {
+  if (!isGameServicesInizializzato()) return 0;
+  const int64_t numero = ++apertureRichieste;
+  Ref<MobileServicesManager> self(this);
+  GameServices::Instance().OpenSavedGame(nomeSalvataggio, [self, numero](SavedGamePtr salvataggio, const std::string& errore) {
+    MobileServicesManager* m = self.Get();
+    if (!m) return;
+    if (salvataggio && salvataggio->isOpen) m->salvataggioCloud = std::move(salvataggio);
+    else Debug::LogWarning(errore);
+    m->apertureConcluse = std::max(m->apertureConcluse, numero);
+  });
+  return numero;
+}
+
+void MobileServicesManager::ScriviSalvataggioCloud(const SavedGamePtr& salvataggio, const std::string& dati,
+                                                   CallbackSalvataggio callback) {
+  if (!isGameServicesInizializzato()) return;
+  if (!salvataggio || !salvataggio->isOpen) {
+    Debug::LogWarning(kNonAperto);
+    return;
+  }
+  GameServices::Instance().WriteSavedGame(salvataggio, dati, std::move(callback));
+}
+
+void MobileServicesManager::LeggiSalvataggioCloud(const SavedGamePtr& salvataggio, CallbackLettura callback) {
+  if (!isGameServicesInizializzato()) return;
+  if (!salvataggio || !salvataggio->isOpen) {
+    Debug::LogWarning(kNonAperto);
+    return;
+  }
+  GameServices::Instance().ReadSavedGame(salvataggio, std::move(callback));
+}
 
 }  // namespace vc

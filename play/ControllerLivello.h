@@ -21,6 +21,8 @@
 //   RapportoLivello     the run report's "climb" section.
 // Whatever plugs into a level run from outside (the boss fight, the post-game
 // screens) subscribes to `eventiPartita` rather than adding fields here.
+// What the floors below read of it (the climber, rungs and builder, the HUD)
+// is in ControllerLivelloViste.cpp.
 #pragma once
 
 #include "core/Ambientazione.h"

@@ -23,7 +23,6 @@
 #include "render/ui/RectTransform.h"
 #include "render/ui/Text.h"
 #include "scenes/TemplatePioli.h"
-#include "services/StringaTradotta.h"
 #include "services/SuoniGioco.h"
 #include "services/Traduzione_UI.h"
 

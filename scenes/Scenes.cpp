@@ -2,6 +2,9 @@
 
 #include "framework/RiproduttoreSuoni.h"
 #include "scenes/ScenaGioco.h"
+#include "engine/GameObject.h"
+#include "shell/Controller.h"
+#include "shell/OpzioniManager.h"
 #include "services/AudioManager.h"
 #include "services/AudioManagerExtensionMethod.h"
 #include "services/SuoniGioco.h"
@@ -18,6 +21,20 @@ void RegisterAllScenes() {
                              });
   // Each scene folder adds its registration call here.
   ScenaGioco::Registra();
+}
+
+void StartGameController() {
+  if (Controller::IsCreato()) return;
+  if (!OpzioniManager::IsCreato()) GameObject::Create("OpzioniManager")->AddComponent<OpzioniManager>();
+  Controller* controller = GameObject::Create("Controller")->AddComponent<Controller>();
+  // Each apply of the options reaches the vibration and the music too.
+  Ref<Controller> ref(controller);
+  OpzioniManager::Instance()->eventoApplicaImpostazioni.AddPersistent([ref] {
+    if (Controller* c = ref.Get()) c->ApplicaImpostazioni();
+  });
+  controller->modalita = ScenaGioco::GetModalita();
+  if (controller->modalita != Modalita::Arcade) controller->livelloDaCaricare = ScenaGioco::GetLivello();
+  controller->AvviaSalvataggio();
 }
 
 }  // namespace vc

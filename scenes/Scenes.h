@@ -8,4 +8,10 @@ namespace vc {
 
 void RegisterAllScenes();
 
+// The game controller and the options manager, kept across scene loads: the
+// controller loads the player's save and chooses it against the cloud copy
+// (Controller::salvataggioDisattivato keeps it off the disk), then plays the
+// stand-alone play scene's mode and level. Nothing happens when it exists.
+void StartGameController();
+
 }  // namespace vc

@@ -1,7 +1,18 @@
 #include "shell/Controller.h"
 
+#include "engine/DurableWriter.h"
+#include "engine/Log.h"
+#include "engine/RunReport.h"
+#include "ladder/Livello.h"
 #include "meta/AchievementManager.h"
 #include "meta/DailyRewardManager.h"
+#include "services/MusicManager.h"
+#include "services/VibrationManager.h"
+#include "shell/OpzioniManager.h"
+
+#include <chrono>
+#include <cmath>
+#include <ctime>
 
 namespace vc {
 
@@ -23,12 +34,7 @@ Controller::Controller() {
   });
 }
 
-void Controller::Salva(bool) {}
-// Filled by the game controller and save data work.
-int Controller::GetNumeroLivello(const Livello*, bool) const { return 0; }
-void Controller::AggiungiTempoDiGioco(float, Modalita) {}
-void Controller::AumentaMortiProgressoLivello(const Livello*) {}
-void Controller::SalvaProgressoLivello(const Livello*, int) {}
+// Filled by the game controller work.
 void Controller::CambiaScena(TipoMenu) {}
 void Controller::CaricaLivello(const std::string&, Modalita) {}
 // Filled by the game services work.
@@ -39,6 +45,139 @@ void Controller::SubmitRecordRaceOnline(int) {}
 RisultatoArcade Controller::NuovoPunteggioArcade(int metriPercorsi) const {
   // Only a distance beyond the record is new; an equal one is not.
   return metriPercorsi > salvataggio.recordArcade ? RisultatoArcade::NewRecord : RisultatoArcade::Normal;
+}
+
+void Controller::Awake() {
+  if (Instance() != this) return;  // a second controller leaves at once
+  Ref<Controller> self(this);
+  RunReport::SetContributor("save", [self](Json& sezione) {
+    if (Controller* c = self.Get()) c->CompilaRapporto(sezione);
+  });
+}
+
+void Controller::CompilaRapporto(Json& s) const {
+  const SalvataggioVerticora& r = salvataggio;
+  s["enabled"] = !salvataggioDisattivato;
+  s["folder"] = salvataggioDisattivato ? std::string() : SaveManager::PrendiPercorsoSalvataggio();
+  s["chosen"] = inizializzato;
+  s["origin"] = origineSalvataggio;
+  s["startups"] = r.accensioniTotaliUtente;
+  s["diamonds"] = r.diamanti;
+  Json stelle = Json::array();
+  for (const ProgressoLivello& p : r.listaProgressoLivelli) stelle.push_back(p.stelline);
+  s["stars"] = std::move(stelle);
+  s["recordArcade"] = r.recordArcade;
+  s["recordRace"] = r.recordRace;
+  s["longestCombo"] = r.comboPiuLunga;
+  s["playTime"] = r.tempoDiGioco;
+}
+
+// The last saves land before the controller (and the app) goes.
+void Controller::OnDestroy() {
+  RunReport::RemoveContributor("save");
+  DurableWriter::Flush();
+}
+
+int64_t Controller::TickOrologioLocale() {
+  using namespace std::chrono;
+  const auto adesso = system_clock::now();
+  const std::time_t t = system_clock::to_time_t(adesso);
+  std::tm locale{};
+  localtime_r(&t, &locale);
+  constexpr int64_t kTickDal0001Al1970 = 621355968000000000;
+  const int64_t tickUtc = duration_cast<microseconds>(adesso.time_since_epoch()).count() * 10;
+  return kTickDal0001Al1970 + tickUtc + static_cast<int64_t>(locale.tm_gmtoff) * 10000000;
+}
+
+void Controller::ApplicaImpostazioni() {
+  OpzioniManager* opzioni = OpzioniManager::IsCreato() ? OpzioniManager::Instance() : nullptr;
+  if (!opzioni) return;
+  VibrationManager::Instance()->SetVibrazioneAttiva(opzioni->opzioniVarie.vibrazione);
+  ImpostaVolumeMusica(opzioni->opzioniAudio.volumeMusica);
+}
+
+void Controller::ImpostaVolumeMusica(float valore) { MusicManager::Instance()->ImpostaVolumeMassimo(valore); }
+
+void Controller::CaricaListaLivelli() {
+  listaLivelli.clear();
+  for (int n = 1;; ++n) {
+    std::shared_ptr<Livello> l = CaricaLivelloDaRisorse("Livelli/Livello_" + std::to_string(n));
+    if (!l) break;
+    listaLivelli.push_back(std::move(l));
+  }
+}
+
+int Controller::GetNumeroLivello(const Livello* livello, bool parteDaZero) const {
+  if (!livello) return 0;
+  for (size_t i = 0; i < listaLivelli.size(); ++i)
+    if (listaLivelli[i].get() == livello || listaLivelli[i]->nome == livello->nome)
+      return static_cast<int>(parteDaZero ? i : i + 1);
+  return 0;
+}
+
+ProgressoLivello* Controller::ProgressoDi(const Livello* livello, const char* cosa) {
+  // GetNumeroLivello's 0 for a level outside the list is also the first level's
+  // index: such a result would land on another level's entry.
+  const int numero = GetNumeroLivello(livello, false);
+  auto& lista = salvataggio.listaProgressoLivelli;
+  if (numero < 1 || numero > static_cast<int>(lista.size())) {
+    Debug::LogWarning(std::string("Controller: ") + cosa + " di un livello fuori dalla lista (" +
+                      (livello ? livello->nome : std::string("nessuno")) + "): non registrato");
+    return nullptr;
+  }
+  return &lista[static_cast<size_t>(numero - 1)];
+}
+
+void Controller::SalvaProgressoLivello(const Livello* livello, int stelle) {
+  if (ProgressoLivello* p = ProgressoDi(livello, "stelle")) {
+    p->stelline = std::clamp(stelle, 0, 4);
+    Salva(true);
+  }
+}
+
+void Controller::AumentaMortiProgressoLivello(const Livello* livello) {
+  if (ProgressoLivello* p = ProgressoDi(livello, "morte")) {
+    ++p->numeroMorti;
+    Salva(false);
+  }
+}
+
+void Controller::AggiungiTempoDiGioco(float secondi, Modalita modalitaGioco) {
+  if (!std::isfinite(secondi) || secondi <= 0.0f) return;  // a broken timer never poisons the totals
+  salvataggio.tempoDiGioco += secondi;
+  switch (modalitaGioco) {
+    case Modalita::Story: salvataggio.tempoModalitaStoria += secondi; break;
+    case Modalita::Arcade: salvataggio.tempoModalitaArcade += secondi; break;
+    case Modalita::Race: salvataggio.tempoModalitaRace += secondi; break;
+  }
+  Salva(false);
+}
+
+void Controller::Carica(std::optional<SalvataggioVerticora> record) {
+  salvataggio = record ? std::move(*record) : SalvataggioVerticora();
+}
+
+void Controller::Salva(bool salvaAncheInCloud) {
+  if (salvataggio.isVergine) {
+    // A new player's music starts low; the option file says so too.
+    if (OpzioniManager* opzioni = OpzioniManager::IsCreato() ? OpzioniManager::Instance() : nullptr) {
+      opzioni->AssicuraCaricate();
+      opzioni->SetVolumeMusica(OpzioniAudio::volumeMusicaNuovoGiocatore);
+      opzioni->SalvaImpostazioni();
+    }
+    salvataggio.Inizializza();
+  }
+  salvataggio.isVergine = false;
+  // Stamps only grow within a run, so a clock set back never makes this save look older.
+  ultimoTimeStamp = std::max(TickOrologioLocale(), ultimoTimeStamp + 1);
+  salvataggio.timeStampSalvataggio = ultimoTimeStamp;
+  if (salvataggioDisattivato) {
+    stringaSalvataggio = SaveManager::ConvertiInStringa(nomeSalvataggio, Json(salvataggio), salvataggioCriptato);
+    return;
+  }
+  stringaSalvataggio =
+      SaveManager::Salva(nomeSalvataggio, salvataggio, salvataggioCriptato, salvataggioCriptato).value_or(std::string());
+  if (salvaAncheInCloud && !stringaSalvataggio.empty()) SalvaInCloud(stringaSalvataggio);
 }
 
 }  // namespace vc

@@ -6,6 +6,7 @@
 #include "app/Commands.h"
 #include "app/InputScript.h"
 #include "core/GiornoDellaSettimana.h"
+#include "engine/DurableWriter.h"
 #include "engine/Engine.h"
 #include "engine/Input.h"
 #include "engine/Json.h"
@@ -16,6 +17,8 @@
 #include "engine/Time.h"
 #include "ladder/Livello.h"
 #include "scenes/ScenaGioco.h"
+#include "scenes/Scenes.h"
+#include "shell/Controller.h"
 #include "tools/bot/BotScalatore.h"
 #include "tools/content/PartitaBot.h"
 
@@ -44,6 +47,7 @@ struct HeadlessOptions {
   Modalita mode = Modalita::Story;  // the mode the stand-alone play scene plays
   bool bot = false;        // the climbing bot plays; the run stops when it is done
   bool botTrace = false;   // the bot logs each decision
+  bool noSave = false;     // the player's save is neither read nor written
 };
 
 // A weekday's race level by its name, in any case ("lunedi" → "Lunedi").
@@ -61,7 +65,7 @@ int Usage(const std::string& message) {
   std::fprintf(stderr,
                "usage: verticora --headless [--scene NAME] [--frames N | --seconds S] [--dt SECONDS]\n"
                "                 [--seed N] [--input FILE] [--report FILE|-] [--level N|FILE]\n"
-               "                 [--mode story|arcade|race] [--race DAY] [--bot [--bot-trace]]\n");
+               "                 [--mode story|arcade|race] [--race DAY] [--bot [--bot-trace]] [--no-save]\n");
   return 2;
 }
 
@@ -123,6 +127,8 @@ std::optional<int> ParseOptions(const Args& args, HeadlessOptions& o) {
       o.bot = true;
     } else if (a == "--bot-trace") {
       o.bot = o.botTrace = true;
+    } else if (a == "--no-save") {
+      o.noSave = true;
     } else {
       return Usage("unknown option " + a);
     }
@@ -221,6 +227,7 @@ int Finish(HeadlessRun& run) {
   const bool lost = bot && fine != BotScalatore::Esito::Vinto &&
                     !(bot->GetRapporto().arcade && fine == BotScalatore::Esito::InCorso);
   Engine::ResetForTests();
+  Controller::salvataggioDisattivato = false;
   ScenaGioco::SetModalita(Modalita::Story);
   return lost ? 1 : 0;
 }
@@ -260,7 +267,14 @@ std::optional<int> DescribeHeadless(const Args& args, AppDescription& app) {
   run->livello = livello;
 
   app.mode = RunMode::Headless;
-  app.registerScenes = RegisterAppScenes;
+  app.registerScenes = [noSave = o.noSave, scene = o.scene] {
+    RegisterAppScenes();
+    // Play records its results in the player's save, as in the game (--no-save: in memory only).
+    if (scene.empty() || scene == "Gioco") {
+      Controller::salvataggioDisattivato = noSave;
+      StartGameController();
+    }
+  };
   app.requestedScene = o.scene;
   app.firstScenes = {o.scene.empty() ? std::string("Gioco") : o.scene};
   app.headlessFrames = o.frames;

@@ -7,6 +7,7 @@
 // PNG and exits.
 #include "engine/Application.h"
 #include "engine/Audio.h"
+#include "engine/DurableWriter.h"
 #include "engine/Engine.h"
 #include "engine/Log.h"
 #include "engine/Net.h"
@@ -57,7 +58,10 @@ int RunWindow(const AppDescription& app) {
 
   // The desktop's own services: its locale (LC_ALL, LANG) is the device language of every text.
   Application::SetServices(std::make_unique<DesktopPlatformServices>());
+  // Durable writes (the save) go to a worker thread: the disk's flush never holds a frame up.
+  DurableWriter::SetBackground(true);
   if (!StartFirstScene(app, "Window")) {
+    DurableWriter::SetBackground(false);
     Renderer::Shutdown();
     return 2;
   }
@@ -85,6 +89,7 @@ int RunWindow(const AppDescription& app) {
   }
   Engine::SetRenderHook(nullptr);
   Engine::Shutdown();
+  DurableWriter::SetBackground(false);  // the last saves land before the process ends
   Renderer::Shutdown();
   window.Close();
   return status;

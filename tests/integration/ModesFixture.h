@@ -74,6 +74,7 @@ class ModesTest : public ::testing::Test {
     GameObject* go = GameObject::Create("Controller");
     controllerDiGioco = go->AddComponent<Controller>();
     controllerDiGioco->modalita = modalita;
+    controllerDiGioco->salvataggio.isVergine = false;  // a saved record: a first save would start it afresh
     controllerDiGioco->salvataggio.listaProgressoLivelli.emplace_back(1);
     return controllerDiGioco;
   }

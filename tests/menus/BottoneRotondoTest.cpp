@@ -21,6 +21,7 @@ class BottoneRotondoTest : public ::testing::Test {
     Debug::SetConsoleEnabled(false);
     controller = Controller::Instance();
     controller->salvataggio = SalvataggioVerticora{};
+    controller->salvataggio.isVergine = false;  // a saved record: a first save would start it afresh
     GameObject* radice = GameObject::Create("BottoneRotondo");
     bottone = radice->AddComponent<BottoneRotondo>();
     badge = GameObject::Create("Badge", radice->GetTransform());

@@ -7,7 +7,9 @@
 //    before each half rung that lacks the lower hand's side (the level's map is read from the
 //    source tree), and every swipe must swap the hands (they trade heights); the state must
 //    end "won" with no death;
-// 4. saves ARTIFACTS_DIR/web-play.png of the victory.
+// 4. saves ARTIFACTS_DIR/web-play.png of the victory;
+// 5. the win is in the player's save: after a reload of the page (the save lives in IndexedDB)
+//    the level still has its stars and the save counts a second start-up.
 // Needs playwright-core (NODE_PATH) and /usr/bin/chromium. Exit status 0 = pass.
 import fs from 'node:fs';
 import path from 'node:path';
@@ -23,6 +25,17 @@ const here = path.dirname(fileURLToPath(import.meta.url));
 
 async function state(page) {
   return (await gameState(page)).climb || {};
+}
+
+// The save section of the game's state once `ok(save)` holds, or a failure after `timeoutMs`.
+async function waitForSave(page, ok, what, timeoutMs = 20000) {
+  const end = Date.now() + timeoutMs;
+  for (;;) {
+    const save = (await gameState(page)).save;
+    if (save && ok(save)) return save;
+    if (Date.now() > end) fail(`timed out waiting for ${what}; save: ${JSON.stringify(save)}`);
+    await page.waitForTimeout(100);
+  }
 }
 
 // Polls the state until `ok(state)` holds: that state, or null after `timeoutMs`.
@@ -154,4 +167,17 @@ runOnPhone(siteDir, { profilePrefix: 'verticora-play-' }, async ({ page, url, li
   console.log(`won level ${level} (${s.topSlot} rungs) in ${((Date.now() - started) / 1000).toFixed(1)} s, combo ${s.combo}`);
   await page.waitForTimeout(1500);
   await page.screenshot({ path: path.join(artifactsDir, 'web-play.png') });
+
+  // The stars are saved, and a reload of the page reads them back from IndexedDB.
+  const index = Number(level) - 1;
+  const saved = await waitForSave(page, (x) => x.chosen && x.stars[index] >= 1, `level ${level}'s stars in the save`);
+  console.log(`saved: level ${level} has ${saved.stars[index]} stars, start-ups ${saved.startups}, from ${saved.origin}`);
+  await page.waitForTimeout(2000);  // IndexedDB's write-back runs after the save
+  await page.reload();
+  await waitForGame(page, lines);
+  const reloaded = await waitForSave(page, (x) => x.chosen, 'the save to load after the reload');
+  if (reloaded.stars[index] !== saved.stars[index] || reloaded.startups !== saved.startups + 1) {
+    fail(`the reload lost the save: before ${JSON.stringify(saved)}, after ${JSON.stringify(reloaded)}`);
+  }
+  console.log(`reloaded: level ${level} still has ${reloaded.stars[index]} stars, start-ups ${reloaded.startups}`);
 });

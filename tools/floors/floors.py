@@ -48,8 +48,9 @@ SIDE_USERS = {
     "platform": ["app"],  # the app describes the run, the backend runs it
 }
 
-# Includes allowed against the rules for now, each with its reason (folder, included folder).
-EXCEPTIONS = {}
+# Rules not yet kept, each with its reason: folder -> (folders it still includes against its rule, why).
+KNOWN_EXCEPTIONS = {}
+EXCEPTIONS = {(f, t): why for f, (targets, why) in KNOWN_EXCEPTIONS.items() for t in targets}
 
 BEGIN = "<!-- floors:begin (generated: python3 tools/floors/floors.py update ARCHITECTURE.md) -->"
 END = "<!-- floors:end -->"
@@ -104,6 +105,40 @@ def violations(root):
     return out
 
 
+MODULE = re.compile(r"verticora_module\(\s*vc_(\w+)\s+DIRS\s+(\w+)\s*(?:DEPS([^)]*))?\)", re.S)
+
+
+def libraries(root):
+    """{folder: [folders whose libraries it names]} from the modules of CMakeLists.txt."""
+    path = os.path.join(root, "CMakeLists.txt")
+    if not os.path.exists(path):
+        return {}
+    with open(path, encoding="utf-8") as f:
+        text = re.sub(r"#.*", "", f.read())
+    out = {}
+    for name, folder, deps in MODULE.findall(text):
+        if name == folder and folder in folders():
+            out[folder] = [d[3:] for d in (deps or "").split() if d.startswith("vc_") and d[3:] in folders()]
+    return out
+
+
+def library_violations(root):
+    """A library that names one above its floor, or lacks one its folder includes."""
+    included = {f: set() for f in folders()}
+    for folder, _, _, _, target in scan(root):
+        included[folder].add(target)
+    out = []
+    for folder, deps in sorted(libraries(root).items()):
+        for d in deps:
+            if d not in allowed(folder) and (folder, d) not in EXCEPTIONS:
+                out.append(f"CMakeLists.txt: vc_{folder} links vc_{d}: {d}/ is not below {folder}/")
+        # An include against the floors is reported as such, not again as a missing library.
+        for t in sorted(included[folder] - set(deps)):
+            if t in allowed(folder):
+                out.append(f"CMakeLists.txt: vc_{folder} does not name vc_{t}, which {folder}/ includes")
+    return out
+
+
 def section(root):
     edges = {f: set() for f in folders()}
     for folder, _, _, _, target in scan(root):
@@ -118,9 +153,10 @@ def section(root):
         targets = sorted(edges[f], key=lambda t: order[t])
         marks = [t + (" (exception)" if (f, t) in EXCEPTIONS else "") for t in targets]
         lines.append(f"| {f}/ | {', '.join(marks) if marks else '—'} |")
-    if EXCEPTIONS:
+    if KNOWN_EXCEPTIONS:
         lines += ["", "Known exceptions:", ""]
-        lines += [f"- {a}/ → {b}/: {why}." for (a, b), why in sorted(EXCEPTIONS.items())]
+        lines += [f"- {f}/ still includes {', '.join(t + '/' for t in targets)}: {why}."
+                  for f, (targets, why) in sorted(KNOWN_EXCEPTIONS.items())]
     lines += ["", END]
     return "\n".join(lines)
 
@@ -138,11 +174,11 @@ def main():
     parser.add_argument("command", choices=["check", "list", "update", "check-doc"])
     parser.add_argument("file", nargs="?")
     parser.add_argument("--root", default=os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", ".."))
-    args = parser.parse_args()
+    args = parser.parse_intermixed_args()
     root = os.path.abspath(args.root)
 
     if args.command == "check":
-        found = violations(root)
+        found = violations(root) + library_violations(root)
         for v in found:
             print(v)
         if found:
