@@ -166,16 +166,22 @@ std::shared_ptr<Mesh> MeshPioli::Incandescente() {
 
 std::shared_ptr<Mesh> MeshPioli::Mobile() {
   return Memo("PioloMobile", [](Composizione& c) {
-    // Half a bar on its piston: the housing at the pole, the steel bar out to the middle.
+    // The piston's housing at the pole; the bar it drives is its own mesh, scaled on its own.
     const C scuro = C::Rgb(78, 84, 100), flangia = C::Rgb(58, 62, 76);
     CilindroX(c, 3.2f, 2.2f, 6.4f, scuro);
     CilindroX(c, 0.4f, 2.7f, 0.8f, flangia);
     CilindroX(c, 6.2f, 2.5f, 0.6f, flangia);
     Scatola(c, Vector3(3.2f, 0, -2.1f), Vector3(3.2f, 0.8f, 0.4f), kGiallo);
     Scatola(c, Vector3(3.2f, 0, 2.1f), Vector3(3.2f, 0.8f, 0.4f), kGiallo);
-    BarraX(c, 5.0f, kMezza - 0.3f, kR, C::Rgb(192, 198, 212));
-    for (int i = 0; i < 3; ++i) AnelloX(c, 9.0f + 1.1f * static_cast<float>(i), kR * 1.04f, 0.3f, i % 2 ? kNero : kGiallo);
-    c.Aggiungi(Forme::Sfera(), Vector3(18.0f, 0, -1.1f), C::Rgb(110, 116, 130), Vector3(0), Vector3(1.0f));
+  });
+}
+
+std::shared_ptr<Mesh> MeshPioli::BarraMobile() {
+  return Memo("BarraMobile", [](Composizione& c) {
+    const float fine = kMezza - 0.3f - inizioBarraMobile;
+    BarraX(c, 0.0f, fine, kR, C::Rgb(192, 198, 212));
+    for (int i = 0; i < 3; ++i) AnelloX(c, 4.0f + 1.1f * static_cast<float>(i), kR * 1.04f, 0.3f, i % 2 ? kNero : kGiallo);
+    c.Aggiungi(Forme::Sfera(), Vector3(13.0f, 0, -1.1f), C::Rgb(110, 116, 130), Vector3(0), Vector3(1.0f));
   });
 }
 

@@ -32,6 +32,7 @@ class MeshPioli {
 
   static constexpr float lunghezza = 50.0f;   // world units of a full bar
   static constexpr float raggioBarra = 1.2f;  // world units
+  static constexpr float inizioBarraMobile = 5.0f;  // x of a moving bar's root, from its pole
 
   // ---- bodies, one per kind ----
   static std::shared_ptr<Mesh> Normale();
@@ -40,7 +41,8 @@ class MeshPioli {
   static std::shared_ptr<Mesh> SpezzatoFisso();    // the sound half, centred, jagged end at −12.5
   static std::shared_ptr<Mesh> SpezzatoRotto();    // the cracked half, centred, jagged end at +12.5
   static std::shared_ptr<Mesh> Incandescente();
-  static std::shared_ptr<Mesh> Mobile();           // half a bar and its piston, from the pole (0) to the middle (+25)
+  static std::shared_ptr<Mesh> Mobile();           // a piston's housing, from the pole (0) inwards
+  static std::shared_ptr<Mesh> BarraMobile();      // the bar a piston drives, from its root (0) to the middle
   static std::shared_ptr<Mesh> Ghiacciato();       // the bar (wood, frosted)
   static std::shared_ptr<Mesh> Salterino();
   static std::shared_ptr<Mesh> Razzo();            // the bar the rocket hangs from

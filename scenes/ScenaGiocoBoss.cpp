@@ -9,6 +9,7 @@
 #include "engine/GameObject.h"
 #include "engine/Template.h"
 #include "engine/Transform.h"
+#include "framework/Pendolo.h"
 #include "framework/PoolSystem.h"
 #include "framework/Transizione.h"
 #include "ladder/Giocatore.h"
@@ -39,10 +40,16 @@ RectTransform* Rettangolo(const char* nome, Transform* padre, Vector2 ancoraMin,
   return rt;
 }
 
-// A lid over half the screen, hinged at the top or bottom edge (its Y scale is how far it has closed).
+// How far the lids reach past the screen's edges, so the swaying view never
+// bares a corner (reference pixels).
+constexpr float kMargineSbandamento = 90.0f;
+
+// A lid over half the screen, hinged beyond the top or bottom edge (its Y scale is how far it has closed).
 Transform* Palpebra(const char* nome, Transform* padre, bool alta, const Color& colore) {
   const float y = alta ? 1.0f : 0.0f;
-  RectTransform* rt = Rettangolo(nome, padre, {0, y}, {1, y}, {0.5f, y}, {0, TemplateInterfaccia::altezzaRiferimento * 0.52f});
+  const float m = kMargineSbandamento;
+  RectTransform* rt = Rettangolo(nome, padre, {0, y}, {1, y}, {0.5f, y},
+                                 {4.0f * m, TemplateInterfaccia::altezzaRiferimento * 0.52f + m}, {0, alta ? m : -m});
   auto* img = rt->GetGameObject()->AddComponent<Image>();
   img->SetColor(colore);
   img->SetRaycastTarget(false);
@@ -58,12 +65,19 @@ DrowzyController* CostruisciDrowzy() {
   canvas->SetMatchWidthOrHeight(0.0f);
   canvas->SetSortingOrder(-1);  // under the HUD: the combo and the buttons stay readable
   auto* d = radice->AddComponent<DrowzyController>();
+  // The lids hang from a node that sways slowly about the screen's centre, a head nodding off.
+  RectTransform* vista = Rettangolo("Sbandamento", radice->GetTransform(), {0, 0}, {1, 1}, {0.5f, 0.5f}, {0, 0});
+  d->pendoloDrowzy = vista->GetGameObject()->AddComponent<Pendolo>();
+  d->pendoloDrowzy->asseRotazione = Asse::Z;
+  d->pendoloDrowzy->angolo = 2.5f;
+  d->pendoloDrowzy->velocita = 0.22f;
+  d->pendoloDrowzy->SetIsPlaying(false);
   const Color pelle = Color::Rgb(58, 36, 52);
-  d->palpebraSu = Palpebra("PalpebraSu", radice->GetTransform(), true, pelle);
-  d->palpebraGiu = Palpebra("PalpebraGiu", radice->GetTransform(), false, pelle);
+  d->palpebraSu = Palpebra("PalpebraSu", vista->GetTransform(), true, pelle);
+  d->palpebraGiu = Palpebra("PalpebraGiu", vista->GetTransform(), false, pelle);
   const Color scuro = Color::Rgb(24, 14, 24);
-  d->blinkerSu = Palpebra("BlinkerSu", radice->GetTransform(), true, scuro);
-  d->blinkerGiu = Palpebra("BlinkerGiu", radice->GetTransform(), false, scuro);
+  d->blinkerSu = Palpebra("BlinkerSu", vista->GetTransform(), true, scuro);
+  d->blinkerGiu = Palpebra("BlinkerGiu", vista->GetTransform(), false, scuro);
   const Vector2 posizioni[3] = {{120, 260}, {230, 380}, {330, 520}};
   for (int i = 0; i < 3; ++i) {
     RectTransform* rt = Rettangolo("Z", radice->GetTransform(), {0.5f, 0.5f}, {0.5f, 0.5f}, {0.5f, 0.5f}, {200, 200},

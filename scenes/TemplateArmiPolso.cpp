@@ -8,6 +8,7 @@
 #include "engine/Template.h"
 #include "engine/Transform.h"
 #include "framework/SquashAndStretch.h"
+#include "framework/Transizione.h"
 #include "render/Gradient.h"
 #include "render/Material.h"
 #include "render/MeshFactory.h"
@@ -50,6 +51,17 @@ const Materiali& Mat() {
   return m;
 }
 
+// One mesh per missile part for the whole pool, so the missiles in flight draw as one instanced call per part.
+struct FormeMissile {
+  std::shared_ptr<Mesh> fusto = MeshFactory::Cylinder(0.9f, 4.5f, 10);
+  std::shared_ptr<Mesh> punta = MeshFactory::Cone(0.9f, 1.6f, 10);
+};
+
+const FormeMissile& Forme() {
+  static const FormeMissile f;
+  return f;
+}
+
 ParticleSystem* Particelle(Transform* padre, const char* nome, Vector3 posizione, const Color& a, const Color& b,
                            float vita, float velocita, float dimensione, int scoppio, float rate = 0.0f) {
   auto* ps = Nodo(nome, padre, posizione)->AddComponent<ParticleSystem>();
@@ -70,15 +82,30 @@ ParticleSystem* Particelle(Transform* padre, const char* nome, Vector3 posizione
   return ps;
 }
 
+// Grows in from almost nothing with a little overshoot and shrinks away, on
+// game time (the plug's hold and the missile's flight count game time too).
+// Never quite 0: a flat matrix reads as mirrored and would split the batch.
+void Comparsa(GameObject* go, float entrata, float uscita) {
+  auto* t = go->AddComponent<Transizione>();
+  t->timeIndipendent = false;
+  t->animazioneEntrata.SCALA = true;
+  t->animazioneEntrata.scala.scala = Vector3(0.02f);
+  t->animazioneEntrata.scala.parametri = ParametriAnimazione(0.0f, entrata, CurvaAnimazione::BackOut());
+  t->animazioneUscita.SCALA = true;
+  t->animazioneUscita.scala.scala = Vector3(0.02f);
+  t->animazioneUscita.scala.parametri = ParametriAnimazione(0.0f, uscita, CurvaAnimazione::BackIn());
+}
+
 GameObject* CostruisciMissile(Transform* padre) {
   GameObject* go = GameObject::Create("Missile", padre);
   auto* missile = go->AddComponent<Missile>();
   GameObject* corpo = Nodo("Corpo", go->GetTransform());
   corpo->GetTransform()->SetLocalScale(Vector3(1.8f));  // reads on a phone across the screen
-  Nodo("Fusto", corpo->GetTransform())->AddComponent<MeshRenderer>(MeshFactory::Cylinder(0.9f, 4.5f, 10), Mat().missile);
+  Nodo("Fusto", corpo->GetTransform())->AddComponent<MeshRenderer>(Forme().fusto, Mat().missile);
   Nodo("Punta", corpo->GetTransform(), Vector3(0, 3.0f, 0))
-      ->AddComponent<MeshRenderer>(MeshFactory::Cone(0.9f, 1.6f, 10), Mat().punta);
+      ->AddComponent<MeshRenderer>(Forme().punta, Mat().punta);
   missile->corpo = corpo;
+  Comparsa(corpo, 0.12f, 0.08f);
   auto* scia = go->AddComponent<TrailRenderer>();
   scia->SetTime(0.35f);
   scia->SetWidth(2.6f, 0.0f);
@@ -104,6 +131,7 @@ LanciaRazzi* CostruisciLanciaRazzi(Transform* padre) {
   l->cannone = Nodo("Bocca", go->GetTransform(), Vector3(0, 4.0f, 0))->GetTransform();
   l->tappo = Nodo("Tappo", go->GetTransform(), Vector3(0, 4.1f, 0));
   l->tappo->AddComponent<MeshRenderer>(MeshFactory::Sphere(1.6f, 12, 8), Mat().tappo);
+  Comparsa(l->tappo, 0.25f, 0.2f);
   l->tappo->SetActive(false);
   l->puntoInizialeTraiettoria = l->cannone;
   l->manigliaInizialeTraiettoria = Nodo("Maniglia1", go->GetTransform(), Vector3(0, 45, -12))->GetTransform();
@@ -171,6 +199,7 @@ OrologioDaPolso* TemplateArmiPolso::CostruisciOrologio(Transform* mano) {
   o->miccia->SetLoop(true);
 
   o->lanciaRazzi = CostruisciLanciaRazzi(cassa->GetTransform());
+  Comparsa(cassa, 0.3f, 0.25f);
   cassa->SetActive(false);
   return o;
 }

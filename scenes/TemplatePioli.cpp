@@ -200,18 +200,27 @@ T* Moto(GameObject* go, float velocita) {
   return m;
 }
 
-// One half of the bar on its piston, pivoting at its pole: the half slides
-// in towards the pole and back out (a relative scale along X), the rod
-// beneath it half a cycle behind.
+// One half of the bar on its piston. The housing stays at the pole; the bar
+// slides into it and back out (a relative scale along X from its root), and
+// its box goes with it, so a hand closing where the bar has drawn back grips
+// air. Drawn back to a tenth, the bar ends 7 units from the pole and leaves
+// its hand's column (12.5 from the pole) bare for about a quarter of the
+// cycle. The rod beneath runs half a cycle behind.
+constexpr float kScalaRientrata = 0.1f;
+
 StantuffoPioloMobile* Stantuffo(GameObject* go, const char* nome, float x, bool destro) {
   GameObject* s = Figlio(nome, go, Vector3(x, 0, 0));
   if (destro) s->GetTransform()->SetLocalEulerAngles(Vector3(0, 180, 0));
   auto* st = s->AddComponent<StantuffoPioloMobile>();
-  st->scriptMovimentoPiolo = Moto<Scala>(s, 0.55f);
-  st->scriptMovimentoPiolo->tipoScala = Scala::TipoScala::Relativa;
-  st->scriptMovimentoPiolo->scalaFinale = Vector3(0.58f, 1, 1);
-  st->scriptMovimentoPiolo->SetIsPlaying(false);
   s->AddComponent<MeshRenderer>(MeshPioli::Mobile(), MeshPioli::Lucido());
+  GameObject* barra = Figlio("Barra", s, Vector3(MeshPioli::inizioBarraMobile, 0, 0));
+  st->scriptMovimentoPiolo = Moto<Scala>(barra, 0.55f);
+  st->scriptMovimentoPiolo->tipoScala = Scala::TipoScala::Relativa;
+  st->scriptMovimentoPiolo->scalaFinale = Vector3(kScalaRientrata, 1, 1);
+  st->scriptMovimentoPiolo->SetIsPlaying(false);
+  barra->AddComponent<MeshRenderer>(MeshPioli::BarraMobile(), MeshPioli::Lucido());
+  const float lunghezza = kL * 0.5f - MeshPioli::inizioBarraMobile;
+  st->collisore = Box(barra, Vector3(lunghezza, 2.0f, 4.0f), Vector3(lunghezza * 0.5f, 0, 0));
   GameObject* asta = Figlio("Asta", s);
   st->scriptMovimentoStantuffo = Moto<Scala>(asta, 0.55f);
   st->scriptMovimentoStantuffo->tipoScala = Scala::TipoScala::Relativa;
@@ -224,10 +233,11 @@ StantuffoPioloMobile* Stantuffo(GameObject* go, const char* nome, float x, bool 
 
 void Mobile(GameObject* go) {
   Piolo* p = Radice(go);
-  p->collisore = Box(go, kBoxPieno, Vector3(kX, 0, 0));
   auto* m = p->moduloMobile = go->AddComponent<ModuloMobile>();
   m->stantuffoSX = Stantuffo(go, "StantuffoSX", kX - kL * 0.5f, false);
   m->stantuffoDX = Stantuffo(go, "StantuffoDX", kX + kL * 0.5f, true);
+  // Each half carries its own box; the left one stands for the rung.
+  p->collisore = m->stantuffoSX->collisore;
 }
 
 void Ghiacciato(GameObject* go) {

@@ -176,7 +176,7 @@ TEST_F(BossFightTest, ATapOnAPluggedLauncherForbidsTapsAndTheClimberExplodesAbou
   Boss();
   LanciaRazzi* l = lanciaRazzi->lanciaRazziSinistra;
   destra->Tappa(false);  // the right boss hand plugs the left launcher
-  Secondi(0.8);
+  Secondi(1.1);  // the snap, then the plug's appear
   ASSERT_TRUE(l->isTappato);
   EXPECT_TRUE(l->tappo->ActiveSelf());
   EXPECT_EQ(boss->tappi, 1);
@@ -195,10 +195,12 @@ TEST_F(BossFightTest, APlugComesOffByItselfAfterItsTime) {
   Boss();
   LanciaRazzi* l = lanciaRazzi->lanciaRazziDestra;
   sinistra->Tappa(false);  // the left boss hand plugs the right launcher
-  Secondi(0.8);
+  Secondi(1.1);  // the snap, then the plug's appear
   ASSERT_TRUE(l->isTappato);
   Secondi(boss->parametriDifficolta.tempoTappo + 0.1);
   EXPECT_FALSE(l->isTappato);
+  EXPECT_TRUE(l->tappo->ActiveSelf()) << "the plug shrinks away";
+  Secondi(0.3);
   EXPECT_FALSE(l->tappo->ActiveSelf());
   EXPECT_TRUE(lanciaRazzi->Spara(Direzione::Right));
 }

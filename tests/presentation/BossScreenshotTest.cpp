@@ -107,7 +107,7 @@ TEST_F(BossScreenshotTest, AFightFromTheEntryToAHandsDeathWithinTheDrawCallBudge
   EXPECT_FALSE(giocatore->isMorto) << "every projectile was broken";
 
   destra->Tappa(false);  // plugs the left launcher
-  const test::Picture tappo = Shoot(60);
+  const test::Picture tappo = Shoot(70);  // the snap, then the plug grows in
   EXPECT_TRUE(lanciaRazzi->lanciaRazziSinistra->isTappato);
   EXPECT_GT(Pixel(tappo, Color::Rgb(150, 70, 230), 0, kH / 3), 40) << "the plug shows on the wrist";
   EXPECT_TRUE(Save("boss-tappo.png", tappo));
@@ -155,6 +155,35 @@ TEST_F(BossScreenshotTest, DrowsyEyelidsCloseOverTheViewAndTheCameraTiltsAsTheCl
   EXPECT_GT(Pixel(chiusi, palpebra, kH - 40, kH, 0.05f), kW * 30) << "the upper lid covers the top";
   EXPECT_GT(Pixel(chiusi, palpebra, 0, 40, 0.05f), kW * 30) << "the lower lid covers the bottom";
   EXPECT_TRUE(Save("boss-palpebre.png", chiusi));
+
+  // Half open, held there: the lids' edges tilt with the view's sway, one way and then the other.
+  DrowzyController* d = controller->drowzyController.Get();
+  ASSERT_NE(d, nullptr);
+  d->velocitaChiusura = 0.0f;
+  d->soglieBlink = Vector2(100.0f, 100.0f);
+  d->sogliaBlink = 100.0f;
+  d->aperturaPalpebre = 0.5f;
+  // Rows of lid in a column near the left edge minus those near the right (the upper lid).
+  const auto lid = [&](const Color& c) {
+    return std::abs(c.r - palpebra.r) < 0.05f && std::abs(c.g - palpebra.g) < 0.05f && std::abs(c.b - palpebra.b) < 0.05f;
+  };
+  const auto pendenza = [&](const test::Picture& f) {
+    int n = 0;
+    for (int y = kH / 2; y < kH; ++y) n += static_cast<int>(lid(f.At(20, y))) - static_cast<int>(lid(f.At(kW - 20, y)));
+    return n;
+  };
+  int minimo = 0, massimo = 0;
+  for (int i = 0; i < 12; ++i) {
+    const test::Picture f = Shoot(20);
+    const int p = pendenza(f);
+    if (p < minimo) minimo = p;
+    if (p > massimo) {
+      massimo = p;
+      EXPECT_TRUE(Save("boss-palpebre-sbandamento.png", f));
+    }
+  }
+  EXPECT_GT(massimo, 8) << "the view leans one way";
+  EXPECT_LT(minimo, -8) << "and then the other";
 
   NewScene();
   ASSERT_NO_FATAL_FAILURE(Gioca([](VariabiliLivello& v) { v.camera2dMode = true; }));

@@ -157,8 +157,19 @@ bool BotScalatore::AtterraggioPossibile(Mano* mano, int slot, float tra) const {
   Transform* palmo = mano->puntoDiControlloAzioneFinita ? mano->puntoDiControlloAzioneFinita : mano->GetTransform();
   Vector3 punto = palmo->Position();
   punto.y = kY * static_cast<float>(slot);
-  // A moving rung: test where the hand will be relative to where the rung will be.
-  if (Piolo* atteso = PioloA(slot)) punto -= VelocitaPiolo(atteso) * tra;
+  Piolo* atteso = PioloA(slot);
+  if (atteso && atteso->IsMobile() && !(atteso->moduloMobile && atteso->moduloMobile->bloccato)) {
+    // A half a piston draws in and out: it must be out under the palm when the hand closes, with a
+    // little room either side of that moment.
+    Casella c;
+    c.presente = true;
+    c.dati = atteso->dati;
+    return PianoScalata::PuoPrendere(mano->tipoMano, c) &&
+           PrevisioneOstacoli::MobileSottoTra(*atteso, punto.x, mano->raggioControlloAzioneFinita, 0.6f,
+                                              std::max(0.0f, tra - 0.1f), tra + 0.12f);
+  }
+  // A rung that moves as a whole: test where the hand will be relative to where the rung will be.
+  if (atteso) punto -= VelocitaPiolo(atteso) * tra;
   Collider* trovati[1] = {nullptr};
   if (Physics::OverlapSphereNonAlloc(punto, mano->raggioControlloAzioneFinita, trovati, 1,
                                      mano->layerMaskControlloAzioneFinita) == 0)

@@ -1,6 +1,11 @@
 #include "tools/bot/PrevisioneOstacoli.h"
 
+#include "engine/BoxCollider.h"
+#include "engine/GameObject.h"
+#include "engine/Transform.h"
+#include "framework/Scala.h"
 #include "ladder/Piolo.h"
+#include "ladder/StantuffoPioloMobile.h"
 
 #include <algorithm>
 #include <cmath>
@@ -65,6 +70,41 @@ PrevisioneOstacoli::Spine PrevisioneOstacoli::SpineTra(const Piolo& piolo, float
     return s;
   }
   return SpineDa(lato, m->timer, m->sogliaCambiaSpine, tra);
+}
+
+float PrevisioneOstacoli::PortataStantuffo(const StantuffoPioloMobile& stantuffo, float tra) {
+  const Scala* scala = stantuffo.scriptMovimentoPiolo;
+  const auto* box = dynamic_cast<const BoxCollider*>(stantuffo.collisore);
+  if (!scala || !box) return 0.0f;
+  const Transform* barra = scala->GetTransform();
+  float x = barra->LocalScale().x;
+  if (scala->isPlaying && scala->pausaTraAnimazioni <= 0.0f) {
+    const float iniziale = scala->ScalaIniziale().x;
+    const float finale = scala->tipoScala == Scala::TipoScala::Relativa ? iniziale * scala->scalaFinale.x
+                                                                        : scala->scalaFinale.x;
+    float progresso = scala->percentualeProgresso + std::max(0.0f, tra) * scala->velocita;
+    progresso -= std::floor(progresso);
+    const float v = std::clamp(scala->curva.Evaluate(progresso - scala->offsetAnimazione), 0.0f, 1.0f);
+    x = iniziale + (finale - iniziale) * v;
+  }
+  return barra->LocalPosition().x + x * (box->Center().x + box->Size().x * 0.5f);
+}
+
+bool PrevisioneOstacoli::MobileSottoTra(const Piolo& piolo, float x, float raggio, float margine, float da,
+                                        float a) {
+  const ModuloMobile* m = piolo.moduloMobile;
+  if (!piolo.IsMobile() || !m) return true;
+  for (const StantuffoPioloMobile* s : {m->stantuffoSX, m->stantuffoDX}) {
+    if (!s || !s->GetGameObject()->ActiveInHierarchy() || !s->collisore) continue;
+    const Transform* polo = s->GetTransform();
+    // Distance from the pole towards the middle (the right piston is turned about Y).
+    const float d = (x - polo->Position().x) * polo->Right().x;
+    if (d < 0.0f) continue;
+    bool copre = true;
+    for (float t = da; copre && t <= a + 1e-4f; t += 0.02f) copre = PortataStantuffo(*s, t) + raggio >= d + margine;
+    if (copre) return true;
+  }
+  return false;
 }
 
 }  // namespace vc

@@ -2,7 +2,9 @@
 // watched them reads it from the screen. An electric rung keeps a steady
 // rhythm of seconds off and seconds on (after its phase delay); a spiked
 // rung moves its spikes to the other side at a steady interval until a hand
-// first touches it. Times are seconds of game time from now.
+// first touches it; a piston draws its half of a moving rung in and out on a
+// steady cycle until a hand grips the rung. Times are seconds of game time
+// from now.
 #pragma once
 
 #include "ladder/DatiPiolo.h"
@@ -10,6 +12,7 @@
 namespace vc {
 
 class Piolo;
+class StantuffoPioloMobile;
 
 class PrevisioneOstacoli {
  public:
@@ -27,6 +30,13 @@ class PrevisioneOstacoli {
     float margine = 1e9f;
   };
   static Spine SpineTra(const Piolo& piolo, float tra);
+
+  // How far the piston's bar reaches from its pole `tra` seconds from now
+  // (world units along the bar; it holds still while the piston stops).
+  static float PortataStantuffo(const StantuffoPioloMobile& stantuffo, float tra);
+  // A moving rung (or any other kind: true) has a half under a probe of
+  // `raggio` at world x = `x`, by at least `margine`, throughout [da, a].
+  static bool MobileSottoTra(const Piolo& piolo, float x, float raggio, float margine, float da, float a);
 
   // The same rules on plain numbers, for the tests.
   static bool SpentoTra(bool acceso, float timer, float attesaFase, float secondiSpento, float secondiAcceso,
