@@ -9,7 +9,7 @@ out=build-fuzz
 mkdir -p "$out"
 command -v clang++ >/dev/null || { echo "run_fuzz: clang++ is missing (apt-get install clang)"; exit 2; }
 sources=(engine/Json.cpp engine/Log.cpp framework/OrvelFrameworkBase64.cpp core/SalvataggioVerticora.cpp
-  presentation/Skin.cpp shell/SaveManagerTesto.cpp tests/fuzz/SaveFuzz.cpp)
+  core/Skin.cpp shell/SaveManagerTesto.cpp tests/fuzz/SaveFuzz.cpp)
 names=(envelope record options)
 for i in 1 2 3; do
   name=${names[$((i - 1))]}
