@@ -30,16 +30,6 @@ namespace vc {
 
 namespace {
 
-RectTransform* Rettangolo(const char* nome, Transform* padre, Vector2 ancoraMin, Vector2 ancoraMax, Vector2 pivot,
-                          Vector2 dimensione, Vector2 posizione = {0, 0}) {
-  RectTransform* rt = RectTransform::Of(GameObject::Create(nome, padre));
-  rt->SetAnchors(ancoraMin, ancoraMax);
-  rt->SetPivot(pivot);
-  rt->SetSizeDelta(dimensione);
-  rt->SetAnchoredPosition(posizione);
-  return rt;
-}
-
 // How far the lids reach past the screen's edges, so the swaying view never
 // bares a corner (reference pixels).
 constexpr float kMargineSbandamento = 90.0f;
@@ -48,8 +38,8 @@ constexpr float kMargineSbandamento = 90.0f;
 Transform* Palpebra(const char* nome, Transform* padre, bool alta, const Color& colore) {
   const float y = alta ? 1.0f : 0.0f;
   const float m = kMargineSbandamento;
-  RectTransform* rt = Rettangolo(nome, padre, {0, y}, {1, y}, {0.5f, y},
-                                 {4.0f * m, TemplateInterfaccia::altezzaRiferimento * 0.52f + m}, {0, alta ? m : -m});
+  RectTransform* rt = RectTransform::Create(nome, padre, {0, y}, {1, y}, {0.5f, y},
+                                            {4.0f * m, TemplateInterfaccia::altezzaRiferimento * 0.52f + m}, {0, alta ? m : -m});
   auto* img = rt->GetGameObject()->AddComponent<Image>();
   img->SetColor(colore);
   img->SetRaycastTarget(false);
@@ -66,7 +56,8 @@ DrowzyController* CostruisciDrowzy() {
   canvas->SetSortingOrder(-1);  // under the HUD: the combo and the buttons stay readable
   auto* d = radice->AddComponent<DrowzyController>();
   // The lids hang from a node that sways slowly about the screen's centre, a head nodding off.
-  RectTransform* vista = Rettangolo("Sbandamento", radice->GetTransform(), {0, 0}, {1, 1}, {0.5f, 0.5f}, {0, 0});
+  RectTransform* vista =
+      RectTransform::Create("Sbandamento", radice->GetTransform(), {0, 0}, {1, 1}, {0.5f, 0.5f}, {0, 0}, {0, 0});
   d->pendoloDrowzy = vista->GetGameObject()->AddComponent<Pendolo>();
   d->pendoloDrowzy->asseRotazione = Asse::Z;
   d->pendoloDrowzy->angolo = 2.5f;
@@ -80,8 +71,8 @@ DrowzyController* CostruisciDrowzy() {
   d->blinkerGiu = Palpebra("BlinkerGiu", vista->GetTransform(), false, scuro);
   const Vector2 posizioni[3] = {{120, 260}, {230, 380}, {330, 520}};
   for (int i = 0; i < 3; ++i) {
-    RectTransform* rt = Rettangolo("Z", radice->GetTransform(), {0.5f, 0.5f}, {0.5f, 0.5f}, {0.5f, 0.5f}, {200, 200},
-                                   posizioni[i]);
+    RectTransform* rt = RectTransform::Create("Z", radice->GetTransform(), {0.5f, 0.5f}, {0.5f, 0.5f},
+                                              {0.5f, 0.5f}, {200, 200}, posizioni[i]);
     auto* t = rt->GetGameObject()->AddComponent<Text>();
     t->SetText("Z");
     t->SetFontSize(90.0f + 40.0f * static_cast<float>(i));

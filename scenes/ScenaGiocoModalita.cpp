@@ -47,12 +47,7 @@ GameObject* Oggetto(const char* nome, Transform* padre, Vector3 posizione = Vect
 
 RectTransform* Rettangolo(const char* nome, Transform* padre, Vector2 ancoraMin, Vector2 ancoraMax, Vector2 posizione,
                           Vector2 dimensione, Vector2 pivot = {0.5f, 0.5f}) {
-  RectTransform* rt = RectTransform::Of(GameObject::Create(nome, padre));
-  rt->SetAnchors(ancoraMin, ancoraMax);
-  rt->SetPivot(pivot);
-  rt->SetSizeDelta(dimensione);
-  rt->SetAnchoredPosition(posizione);
-  return rt;
+  return RectTransform::Create(nome, padre, ancoraMin, ancoraMax, pivot, dimensione, posizione);
 }
 
 Image* Forma(const char* nome, Transform* padre, Vector2 ancora, Vector2 posizione, Vector2 dimensione,

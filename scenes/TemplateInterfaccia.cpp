@@ -31,13 +31,7 @@ const Color kRage = Color::Rgb(255, 66, 44);
 
 RectTransform* Rettangolo(const char* nome, Transform* padre, Vector2 ancora, Vector2 pivot, Vector2 posizione,
                           Vector2 dimensione) {
-  GameObject* go = GameObject::Create(nome, padre);
-  RectTransform* rt = RectTransform::Of(go);
-  rt->SetAnchors(ancora, ancora);
-  rt->SetPivot(pivot);
-  rt->SetSizeDelta(dimensione);
-  rt->SetAnchoredPosition(posizione);
-  return rt;
+  return RectTransform::Create(nome, padre, ancora, ancora, pivot, dimensione, posizione);
 }
 
 RectTransform* Pieno(const char* nome, Transform* padre) {

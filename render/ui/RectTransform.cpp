@@ -12,6 +12,16 @@ RectTransform* RectTransform::Of(GameObject* object) {
   return object->AddComponent<RectTransform>();
 }
 
+RectTransform* RectTransform::Create(const char* name, Transform* parent, Vector2 anchorMin, Vector2 anchorMax,
+                                     Vector2 pivot, Vector2 size, Vector2 position) {
+  RectTransform* rt = Of(GameObject::Create(name, parent));
+  rt->SetAnchors(anchorMin, anchorMax);
+  rt->SetPivot(pivot);
+  rt->SetSizeDelta(size);
+  rt->SetAnchoredPosition(position);
+  return rt;
+}
+
 RectTransform* RectTransform::ParentRect() const {
   const Transform* parent = GetTransform()->Parent();
   return parent ? parent->GetGameObject()->GetComponent<RectTransform>() : nullptr;

@@ -39,6 +39,9 @@ class RectTransform : public Component {
 
   // The RectTransform of an object, added when it has none.
   static RectTransform* Of(GameObject* object);
+  // A new object under `parent` laid out by anchors, pivot, size and anchored position.
+  static RectTransform* Create(const char* name, Transform* parent, Vector2 anchorMin, Vector2 anchorMax,
+                               Vector2 pivot, Vector2 size, Vector2 position);
 
   Vector2 AnchorMin() const { return anchorMin_; }
   Vector2 AnchorMax() const { return anchorMax_; }

@@ -36,12 +36,7 @@ GameObject* Oggetto(const char* nome, Transform* padre = nullptr, Vector3 posizi
 
 RectTransform* Rettangolo(const char* nome, Transform* padre, Vector2 ancoraMin, Vector2 ancoraMax, Vector2 perno,
                           Vector2 posizione, Vector2 dimensione) {
-  RectTransform* rt = RectTransform::Of(GameObject::Create(nome, padre));
-  rt->SetAnchors(ancoraMin, ancoraMax);
-  rt->SetPivot(perno);
-  rt->SetSizeDelta(dimensione);
-  rt->SetAnchoredPosition(posizione);
-  return rt;
+  return RectTransform::Create(nome, padre, ancoraMin, ancoraMax, perno, dimensione, posizione);
 }
 
 Image* Pannello(const char* nome, Transform* padre, Vector2 ancora, Vector2 posizione, Vector2 dimensione) {
