@@ -7,6 +7,7 @@
 #include "shell/OpzioniManager.h"
 #include "services/AudioManager.h"
 #include "services/AudioManagerExtensionMethod.h"
+#include "services/ShareManager.h"
 #include "services/SuoniGioco.h"
 
 namespace vc {
@@ -35,6 +36,8 @@ void StartGameController() {
   controller->modalita = ScenaGioco::GetModalita();
   if (controller->modalita != Modalita::Arcade) controller->livelloDaCaricare = ScenaGioco::GetLivello();
   controller->AvviaSalvataggio();
+  // The run's clip is recorded from the first level on, for the post-game share card.
+  ShareManager::Instance();
 }
 
 }  // namespace vc
