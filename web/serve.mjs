@@ -1,7 +1,8 @@
 // A small static file server for the web build (Node's http module only).
 //   node web/serve.mjs DIR [--host 127.0.0.1] [--port 8080]
 // Port 0 picks a free port. The first line printed is "serving http://HOST:PORT/".
-// As a module, serve(dir, host, port) resolves to { server, url }.
+// As a module, serve(dir, host, port[, maker]) resolves to { server, url }; `maker` (web/maker's
+// openMaker) answers the maker's endpoints first. The command line mounts it with --maker-db FILE.
 import http from 'node:http';
 import fs from 'node:fs';
 import path from 'node:path';
@@ -20,9 +21,10 @@ const TYPES = {
   '.txt': 'text/plain; charset=utf-8',
 };
 
-export function serve(dir, host = '127.0.0.1', port = 0) {
+export function serve(dir, host = '127.0.0.1', port = 0, maker = null) {
   const root = path.resolve(dir);
   const server = http.createServer((req, res) => {
+    if (maker && maker.handle(req, res)) return;
     let pathname;
     try {
       pathname = decodeURIComponent(new URL(req.url, 'http://x').pathname);
@@ -71,6 +73,11 @@ if (process.argv[1] && path.resolve(process.argv[1]) === fileURLToPath(import.me
     console.error('usage: node web/serve.mjs DIR [--host 127.0.0.1] [--port 8080]');
     process.exit(2);
   }
-  const { url } = await serve(dir, opt('--host', '127.0.0.1'), Number(opt('--port', '8080')));
+  let maker = null;
+  if (opt('--maker-db', null)) {
+    const { openMaker } = await import('./maker/maker_server.mjs');
+    maker = await openMaker({ db: opt('--maker-db', null), values: opt('--maker-values', null) });
+  }
+  const { url } = await serve(dir, opt('--host', '127.0.0.1'), Number(opt('--port', '8080')), maker);
   console.log(`serving ${url}`);
 }
