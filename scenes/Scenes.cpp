@@ -7,7 +7,10 @@
 #include "shell/OpzioniManager.h"
 #include "services/AudioManager.h"
 #include "services/AudioManagerExtensionMethod.h"
+#include "services/DownloadCounter.h"
 #include "services/ShareManager.h"
+#include "services/TaraturaPrestazioni.h"
+#include "services/ValoriRemoti.h"
 #include "services/SuoniGioco.h"
 
 namespace vc {
@@ -38,6 +41,18 @@ void StartGameController() {
   controller->AvviaSalvataggio();
   // The run's clip is recorded from the first level on, for the post-game share card.
   ShareManager::Instance();
+  // The services that live as long as the controller: the install counter, the remote values
+  // and the frame-rate tuning, which respects the player's options and follows their changes.
+  GameObject* vita = controller->GetGameObject();
+  vita->AddComponent<DownloadCounter>();
+  vita->AddComponent<ValoriRemoti>();
+  TaraturaPrestazioni* taratura = vita->AddComponent<TaraturaPrestazioni>();
+  taratura->fpsGiocatore = [] { return OpzioniManager::Instance()->opzioniGrafiche.fpsMassimi; };
+  taratura->scalaGiocatore = [] { return OpzioniManager::Instance()->opzioniGrafiche.renderScale; };
+  Ref<TaraturaPrestazioni> refTaratura(taratura);
+  OpzioniManager::Instance()->eventoApplicaImpostazioni.AddPersistent([refTaratura] {
+    if (TaraturaPrestazioni* t = refTaratura.Get()) t->Applica("options");
+  });
 }
 
 }  // namespace vc
