@@ -39,6 +39,7 @@ struct AppDescription {
   // Headless.
   long long headlessFrames = 600;
   double dt = 1.0 / 60.0;
+  bool online = false;  // real web requests (the desktop's libcurl) instead of the offline stand-in
   // Called before each frame with its index; false ends the loop.
   std::function<bool(long long frame)> beforeFrame;
   // After the loop (headless) or when the window closes: the exit status.

@@ -3,6 +3,7 @@
 #include "engine/Json.h"
 #include "engine/Log.h"
 #include "engine/PersistentSettings.h"
+#include "engine/RunReport.h"
 #include "engine/WebForm.h"
 
 #include <random>
@@ -32,7 +33,19 @@ std::string DownloadCounter::IdInstallazione() {
   return id;
 }
 
-void DownloadCounter::Start() { StartRoutine(Conta()); }
+void DownloadCounter::Start() {
+  Ref<DownloadCounter> self(this);
+  RunReport::SetContributor("downloadCounter", [self](Json& sezione) {
+    DownloadCounter* d = self.Get();
+    if (!d) return;
+    sezione["state"] = Nome(d->stato);
+    if (!d->ultimoErrore.empty()) sezione["error"] = d->ultimoErrore;
+    sezione["stored"] = PersistentSettings::HasKey(kChiaveRegistrato);
+  });
+  StartRoutine(Conta());
+}
+
+void DownloadCounter::OnDestroy() { RunReport::RemoveContributor("downloadCounter"); }
 
 Routine DownloadCounter::Conta() {
   co_await WaitRealtime{delay};

@@ -33,6 +33,7 @@ class DownloadCounter : public Component {
   std::string ultimoErrore;
 
   void Start() override;
+  void OnDestroy() override;
   static std::string Nome(Stato stato);
   // The install's id, made and stored on first use.
   static std::string IdInstallazione();

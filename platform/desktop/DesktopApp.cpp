@@ -102,7 +102,12 @@ int RunWindow(const AppDescription& app) {
 }  // namespace
 
 int RunBackend(const AppDescription& app) {
-  return app.mode == RunMode::Headless ? HeadlessLoop::Run(app) : RunWindow(app);
+  if (app.mode == RunMode::Headless) {
+    // Offline unless asked: a headless run's outcome must not depend on the network.
+    if (app.online) Net::SetBackend(std::make_unique<CurlNetBackend>());
+    return HeadlessLoop::Run(app);
+  }
+  return RunWindow(app);
 }
 
 }  // namespace vc
