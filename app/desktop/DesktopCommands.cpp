@@ -19,10 +19,7 @@ const std::vector<ToolCommand>& ToolCommands() {
   return tools;
 }
 
-std::optional<int> TakeBuildWindowOptions(Args& args) {
-  if (auto status = TakeWindowBotOption(args)) return status;
-  return TakeWindowShareOption(args);
-}
+std::optional<int> TakeBuildWindowOptions(Args& args) { return TakeWindowBotOption(args); }
 
 void RegisterBuildScenes() {
   RenderDemo::Register();

@@ -1,8 +1,9 @@
-// `--share-clip` for the window: the run's clip, once its recording ends, is
-// exported as a GIF and handed to the share stand-in (the data folder's
-// "Shared" folder), and the window closes when the share has ended, printing
-// where the file went. With `--bot` a story win leaves the level's last
-// seconds there, which is how the export is checked without the menus.
+// `--share-clip` for the window and the page (`?share`): the run's clip, once
+// its recording ends, is exported as a GIF and handed to the share sheet (the
+// data folder's "Shared" folder on the desktop, the Web Share API or a
+// download in the browser); the window closes when the share has ended,
+// printing where the file went. With `--bot` a story win leaves the level's
+// last seconds there, which is how the export is checked without the menus.
 #include "app/Commands.h"
 #include "engine/Application.h"
 #include "engine/Engine.h"
