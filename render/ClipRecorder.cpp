@@ -1,5 +1,6 @@
 #include "render/ClipRecorder.h"
 
+#include "engine/Engine.h"
 #include "engine/Log.h"
 #include "engine/Time.h"
 #include "render/Renderer.h"
@@ -51,26 +52,37 @@ void ClipRecorder::Start() {
   if (!reader_) reader_ = std::make_unique<gl::PixelReader>();
   if (!hooked_) {
     hooked_ = true;
-    // The hook outlives nothing: it checks the recorder is still there and removes itself once stopped.
+    // The hooks check the recorder is still there and remove themselves once it has stopped.
     auto alive = alive_;
-    auto id = std::make_shared<EventList<>::Id>();
-    *id = Renderer::FrameEndPasses().AddPersistent([this, alive, id] {
+    auto ids = std::make_shared<std::pair<EventList<>::Id, EventList<>::Id>>();
+    auto unhook = [this, ids] {
+      hooked_ = false;
+      Renderer::FrameEndPasses().Remove(ids->first);
+      Engine::FrameBeginHooks().Remove(ids->second);
+    };
+    ids->first = Renderer::FrameEndPasses().AddPersistent([this, alive, unhook] {
       if (!*alive) return;
-      if (!recording_) {
-        hooked_ = false;
-        Renderer::FrameEndPasses().Remove(*id);
-        return;
-      }
+      if (!recording_) return unhook();
       OnFrameEnd(Time::RealtimeSinceStartup());
+    });
+    ids->second = Engine::FrameBeginHooks().AddPersistent([this, alive, unhook] {
+      if (!*alive) return;
+      if (!recording_) return unhook();
+      OnFrameBegin();
     });
   }
 }
 
+void ClipRecorder::OnFrameBegin() {
+  if (!recording_ || !reader_) return;
+  // Last frame's captures are in the GPU's hands now: read them, and land what has arrived.
+  reader_->StartReads();
+  int w = 0, h = 0;
+  while (reader_->Collect(scratch_, w, h)) Store(scratch_, w, h);
+}
+
 void ClipRecorder::OnFrameEnd(double now) {
   if (!recording_ || !reader_) return;
-  int w = 0, h = 0;
-  // Land what the GPU has finished; then start this frame's read when its time has come.
-  while (reader_->Collect(scratch_, w, h)) Store(scratch_, w, h);
   if (now + 1e-6 < nextCapture_) return;
   const double step = 1.0 / settings_.fps;
   nextCapture_ = (nextCapture_ > 0 && now - nextCapture_ < step) ? nextCapture_ + step : now + step;

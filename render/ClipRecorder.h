@@ -1,8 +1,9 @@
 // ClipRecorder: the last seconds of the screen as small frames, for a shared
 // clip. While recording it captures the finished frame (Renderer's frame-end
 // passes) every 1 / fps seconds of real time, shrunk to a fixed width, and
-// reads it back asynchronously (gl::PixelReader): the frame pays for two
-// blits and a copy out of a buffer the GPU has already filled, never a wait.
+// reads it back asynchronously (gl::PixelReader): the frame pays for a blit
+// or two, a read started at the next frame's start and a copy out of a buffer
+// the GPU has already filled, never a wait.
 // Frames land in a ring that keeps the last `seconds`; its storage is reused,
 // so a steady recording allocates nothing. Without a renderer (headless) it
 // records nothing; Push feeds frames by hand (tests).
@@ -40,9 +41,11 @@ class ClipRecorder {
   std::vector<Frame> Stop();
   bool IsRecording() const { return recording_; }
 
-  // One frame's work (the renderer calls it at the end of each frame while recording):
-  // `now` is real time in seconds.
+  // One frame's work while recording: at its end (the renderer's frame-end passes; `now` is
+  // real time in seconds) a capture when one is due; at the next frame's start the reads of
+  // those captures begin and the finished ones land in the ring.
   void OnFrameEnd(double now);
+  void OnFrameBegin();
   // Adds a frame of the recorder's size directly (tests, a headless source). Ignored when not recording.
   void Push(const Frame& rgba, int width, int height);
 

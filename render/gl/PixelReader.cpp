@@ -39,23 +39,28 @@ void PixelReader::Release() {
 int PixelReader::InFlight() const {
   int n = 0;
   for (const Slot& s : slots_)
-    if (s.fence) ++n;
+    if (s.fence || s.captured) ++n;
   return n;
 }
 
 bool PixelReader::Capture(int screenW, int screenH, int width, int height) {
   if (!Supported() || screenW <= 0 || screenH <= 0 || width <= 0 || height <= 0) return false;
   if (gen_ != ContextGeneration()) {
-    for (Slot& s : slots_) s = Slot{};  // names of a lost context are forgotten, not deleted
+    for (Slot& s : slots_) {
+      s.target.reset();  // its names belong to a lost context: forgotten, not deleted
+      s = Slot{};
+    }
     gen_ = ContextGeneration();
   }
   Slot* slot = nullptr;
   for (Slot& s : slots_)
-    if (!s.fence) {
+    if (!s.fence && !s.captured) {
       slot = &s;
       break;
     }
-  if (!slot || !small_.Ensure(width, height)) return false;
+  if (!slot) return false;
+  if (!slot->target) slot->target = std::make_unique<Framebuffer>();
+  if (!slot->target->Ensure(width, height)) return false;
 
   Device::SetScissor(false);  // blits obey the scissor box
   GLint samples = 0;
@@ -72,28 +77,43 @@ bool PixelReader::Capture(int screenW, int screenH, int width, int height) {
   }
   // Shrink and flip in one blit: the small target's rows then run top to bottom.
   fn.BindFramebuffer(GL_READ_FRAMEBUFFER, source);
-  fn.BindFramebuffer(GL_DRAW_FRAMEBUFFER, small_.Id());
+  fn.BindFramebuffer(GL_DRAW_FRAMEBUFFER, slot->target->Id());
   opt.BlitFramebuffer(0, 0, screenW, screenH, 0, height, width, 0, GL_COLOR_BUFFER_BIT, GL_LINEAR);
-
-  const GLsizeiptr bytes = static_cast<GLsizeiptr>(width) * height * 4;
-  if (!slot->pbo) fn.GenBuffers(1, &slot->pbo);
-  fn.BindBuffer(GL_PIXEL_PACK_BUFFER, slot->pbo);
-  if (slot->width != width || slot->height != height)
-    fn.BufferData(GL_PIXEL_PACK_BUFFER, bytes, nullptr, GL_STREAM_READ);
-  fn.BindFramebuffer(GL_READ_FRAMEBUFFER, small_.Id());
-  fn.PixelStorei(GL_PACK_ALIGNMENT, 4);
-  fn.ReadPixels(0, 0, width, height, GL_RGBA, GL_UNSIGNED_BYTE, nullptr);  // into the buffer, not the CPU
-  fn.BindBuffer(GL_PIXEL_PACK_BUFFER, 0);
   fn.BindFramebuffer(GL_FRAMEBUFFER, 0);
-  slot->fence = opt.FenceSync(GL_SYNC_GPU_COMMANDS_COMPLETE, 0);
+  slot->captured = true;
   slot->width = width;
   slot->height = height;
   slot->order = next_++;
-  return slot->fence != nullptr;
+  return true;
+}
+
+void PixelReader::StartReads() {
+  if (!Supported() || gen_ != ContextGeneration()) return;
+  bool any = false;
+  for (Slot& s : slots_) {
+    if (!s.captured) continue;
+    s.captured = false;
+    const size_t bytes = static_cast<size_t>(s.width) * s.height * 4;
+    if (!s.pbo) fn.GenBuffers(1, &s.pbo);
+    fn.BindBuffer(GL_PIXEL_PACK_BUFFER, s.pbo);
+    if (s.pboBytes != bytes) {
+      fn.BufferData(GL_PIXEL_PACK_BUFFER, static_cast<GLsizeiptr>(bytes), nullptr, GL_STREAM_READ);
+      s.pboBytes = bytes;
+    }
+    fn.BindFramebuffer(GL_READ_FRAMEBUFFER, s.target->Id());
+    fn.PixelStorei(GL_PACK_ALIGNMENT, 4);
+    fn.ReadPixels(0, 0, s.width, s.height, GL_RGBA, GL_UNSIGNED_BYTE, nullptr);  // into the buffer, not the CPU
+    s.fence = opt.FenceSync(GL_SYNC_GPU_COMMANDS_COMPLETE, 0);
+    any = true;
+  }
+  if (!any) return;
+  fn.BindBuffer(GL_PIXEL_PACK_BUFFER, 0);
+  fn.BindFramebuffer(GL_FRAMEBUFFER, 0);
 }
 
 bool PixelReader::Collect(std::vector<uint8_t>& rgba, int& width, int& height, bool wait) {
   if (!Supported() || gen_ != ContextGeneration()) return false;
+  if (wait) StartReads();
   Slot* oldest = nullptr;
   for (Slot& s : slots_)
     if (s.fence && (!oldest || s.order < oldest->order)) oldest = &s;

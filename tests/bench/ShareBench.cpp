@@ -16,6 +16,7 @@
 #include <benchmark/benchmark.h>
 
 #include <chrono>
+#include <ctime>
 
 namespace vc {
 namespace {
@@ -44,31 +45,56 @@ struct Window {
   }
 };
 
-// Main-thread time of the recorder's per-frame step, capturing at the clip's 20 frames a second
-// (one frame in three at 60) or, with the argument 60, every frame.
+// The main thread's CPU time for the recorder's two steps of a frame (the capture at the frame's
+// end, the reads and copies at the next frame's start), capturing at the clip's 20 frames a second
+// (one frame in three at 60) or, with the argument 60, every frame; wall_us is the wall time of the
+// same steps (on a loaded machine it includes waiting for a core).
+double ThreadSeconds() {
+  timespec t{};
+  clock_gettime(CLOCK_THREAD_CPUTIME_ID, &t);
+  return static_cast<double>(t.tv_sec) + t.tv_nsec * 1e-9;
+}
+double WallSeconds() {
+  return std::chrono::duration<double>(std::chrono::steady_clock::now().time_since_epoch()).count();
+}
+
 void BM_ShareRecordingPerFrame(benchmark::State& state) {
   Window w;
   if (!w.Open()) {
     state.SkipWithError("no display or GL context (run under xvfb-run)");
     return;
   }
-  // The recorder's step runs in the renderer's frame-end passes: timed by a pass on each side.
-  std::chrono::steady_clock::time_point start;
-  double step = 0;
-  Renderer::FrameEndPasses().AddPersistent([&] { start = std::chrono::steady_clock::now(); });
+  // Each step runs between a pass of ours on each side of it.
+  double cpu = 0, wall = 0, cpu0 = 0, wall0 = 0;
+  auto begin = [&] { cpu0 = ThreadSeconds(), wall0 = WallSeconds(); };
+  auto end = [&] { cpu += ThreadSeconds() - cpu0, wall += WallSeconds() - wall0; };
+  Renderer::FrameEndPasses().AddPersistent(begin);
+  auto beginId = Engine::FrameBeginHooks().AddPersistent(begin);
   ClipRecorder rec(ClipRecorder::Settings{180, static_cast<float>(state.range(0)), 3});
   rec.Start();
-  Renderer::FrameEndPasses().AddPersistent(
-      [&] { step = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count(); });
-  for (auto _ : state) {
+  Renderer::FrameEndPasses().AddPersistent(end);
+  auto endId = Engine::FrameBeginHooks().AddPersistent(end);
+  for (int i = 0; i < 60; ++i) {  // warm up: targets, buffers, a full ring
     Engine::Frame(1.0 / 60.0);
     w.window.SwapBuffers();
-    state.SetIterationTime(step);
   }
+  double wallTotal = 0;
+  int64_t frames = 0;
+  for (auto _ : state) {
+    cpu = wall = 0;
+    Engine::Frame(1.0 / 60.0);
+    w.window.SwapBuffers();
+    state.SetIterationTime(cpu);
+    wallTotal += wall;
+    ++frames;
+  }
+  state.counters["wall_us"] = frames ? 1e6 * wallTotal / frames : 0;
   state.counters["frames_kept"] = static_cast<double>(rec.Stop().size());
   Renderer::FrameEndPasses().Clear();
+  Engine::FrameBeginHooks().Remove(beginId);
+  Engine::FrameBeginHooks().Remove(endId);
 }
-BENCHMARK(BM_ShareRecordingPerFrame)->Arg(20)->Arg(60)->UseManualTime()->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_ShareRecordingPerFrame)->Arg(20)->Arg(60)->UseManualTime()->Iterations(300)->Unit(benchmark::kMicrosecond);
 
 // A whole frame of the play scene with and without the recording, GPU work included
 // (the argument: 0 without, 1 with).
@@ -87,7 +113,7 @@ void BM_ShareFrameWithRecording(benchmark::State& state) {
   }
   rec.Stop();
 }
-BENCHMARK(BM_ShareFrameWithRecording)->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond)->UseRealTime();
+BENCHMARK(BM_ShareFrameWithRecording)->Arg(0)->Arg(1)->Iterations(100)->Unit(benchmark::kMillisecond)->UseRealTime();
 
 // Encoding a recorded clip of the play scene (60 frames of 180 × 320) into its GIF.
 void BM_ShareEncodeClip(benchmark::State& state) {
