@@ -46,6 +46,11 @@ void MobileServicesManager::MostraLeaderboard(const std::string& idLeaderboard) 
   GameServices::Instance().ShowLeaderboard(idLeaderboard);
 }
 
+void MobileServicesManager::SubmitScore(const std::string& idLeaderboard, int64_t punteggio) {
+  if (!isGameServicesInizializzato()) return;
+  GameServices::Instance().SubmitScore(idLeaderboard, punteggio, [](bool) {});
+}
+
 int64_t MobileServicesManager::ApriSalvataggioCloud(const std::string& nomeSalvataggio) {
   if (!isGameServicesInizializzato()) return 0;
   const int64_t numero = ++apertureRichieste;

@@ -32,6 +32,8 @@ class MobileServicesManager : public SingletonIstanziabile<MobileServicesManager
   void Inizializza();
   void InizializzaGameServices();
 
+  // A score to a leaderboard; skipped without initialised game services.
+  void SubmitScore(const std::string& idLeaderboard, int64_t punteggio);
   void MostraAchievement();
   void MostraLeaderboard(const std::string& idLeaderboard);
 
