@@ -6,7 +6,9 @@
 #include "framework/Transizione.h"
 #include "render/ui/CanvasGroup.h"
 #include "render/ui/Image.h"
+#include "menus/GestoreCarosello.h"
 #include "render/ui/RectTransform.h"
+#include "render/ui/SafeArea.h"
 #include "render/ui/Text.h"
 #include "services/StringaTradotta.h"
 #include "services/SuoniGioco.h"
@@ -168,6 +170,30 @@ RectTransform* KitMenu::Pannello(const char* nome, Transform* padre, Vector2 anc
   Image* faccia = Forma("Faccia", r, {0.5f, 0.5f}, {0, 0}, dimensione, colore, raggio);
   faccia->SetRaycastTarget(true);  // a panel takes the touches that land on it
   return radice;
+}
+
+Transform* KitMenu::AreaSicura(Transform* radice) {
+  RectTransform* area = Pieno("AreaSicura", radice);
+  area->GetGameObject()->AddComponent<SafeArea>();
+  return area->GetTransform();
+}
+
+Text* KitMenu::Titolo(Transform* area, std::string_view percorso, const Color& colore) {
+  return ScrittaTradotta("Titolo", area, {0.5f, 1.0f}, {0, -130}, {640, 150}, percorso, kTitolo, colore);
+}
+
+GestoreCarosello* KitMenu::Carosello(Transform* padre, Vector2 posizione, float altezza) {
+  RectTransform* area = RectTransform::Create("Carosello", padre, {0, 0.5f}, {1, 0.5f}, {0.5f, 0.5f}, {0, altezza}, posizione);
+  Image* tocco = area->GetGameObject()->AddComponent<Image>();
+  tocco->SetColor(Color(0, 0, 0, 0));  // the touch area: invisible, it takes the drags between cards
+  auto* c = area->GetGameObject()->AddComponent<GestoreCarosello>();
+  GameObject* spazio = GameObject::Create("Spazio", area->GetTransform());
+  spazio->GetTransform()->SetLocalScale(Vector3(kUnitaCarosello, kUnitaCarosello, 1.0f));
+  c->blocco = GameObject::Create("Blocco", spazio->GetTransform())->GetTransform();
+  c->scalaMinimaScheda = 0.78f;
+  c->potenzaInerzia = 8.0f;
+  c->durataInerzia = 0.6f;
+  return c;
 }
 
 namespace {

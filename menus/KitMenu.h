@@ -16,6 +16,7 @@
 namespace vc {
 
 class Bottone;
+class GestoreCarosello;
 class GameObject;
 class Image;
 class RectTransform;
@@ -82,6 +83,15 @@ class KitMenu {
   // A panel: a rounded face with a lip and a soft shadow.
   static RectTransform* Pannello(const char* nome, Transform* padre, Vector2 ancora, Vector2 posizione,
                                  Vector2 dimensione, const Color& colore, float raggio = 48.0f);
+
+  // ---- screen parts ----
+  static constexpr float kUnitaCarosello = 130.0f;  // canvas units per carousel unit
+  // The part of the screen clear of notches and rounded corners (a full-screen child with SafeArea).
+  static Transform* AreaSicura(Transform* radice);
+  // A title across the top of the safe area.
+  static Text* Titolo(Transform* area, std::string_view percorso, const Color& colore);
+  // A carousel across the middle: its touch area, the scaled space and the block of cards.
+  static GestoreCarosello* Carosello(Transform* padre, Vector2 posizione, float altezza);
 
   // ---- transitions ----
   // Pops in from small with an overshoot and fades; shrinks and fades away.
