@@ -41,6 +41,10 @@ uint32_t SfidaArcade::SemeBlocco(uint32_t semePartita, int32_t slotIniziale) {
 
 std::string SfidaArcade::ParametriLink(uint32_t seme) { return "?mode=arcade&seed=" + std::to_string(seme); }
 
+std::string SfidaArcade::TestoCondivisione(int metri, uint32_t seme) {
+  return "Verticora " + std::to_string(metri) + " m " + ParametriLink(seme);
+}
+
 std::optional<uint32_t> SfidaArcade::LeggiSeme(const std::string& testo) {
   uint32_t v = 0;
   const char* fine = testo.data() + testo.size();

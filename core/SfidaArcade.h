@@ -35,6 +35,10 @@ class SfidaArcade {
 
   // The link's query that starts a friend on this run, "?mode=arcade&seed=N".
   static std::string ParametriLink(uint32_t seme);
+  // The share text of an Arcade run: the game's name, the distance and the
+  // link's query ("Verticora 358 m ?mode=arcade&seed=N"), which the page
+  // prefixes with its own address.
+  static std::string TestoCondivisione(int metri, uint32_t seme);
   // The seed of a link's "seed" value: a whole number 0 … 4294967295, else none.
   static std::optional<uint32_t> LeggiSeme(const std::string& testo);
 

@@ -9,11 +9,11 @@
 #include "ladder/Giocatore.h"
 #include "ladder/Mano.h"
 #include "play/ControllerLivello.h"
-#include "play/ExtensionMethod.h"
 #include "presentation/ManoGrafica.h"
 #include "render/ui/Text.h"
 
 #include <cmath>
+#include <cstdio>
 #include <cstdlib>
 
 namespace vc {
@@ -141,7 +141,12 @@ void ControllerFantasma::Vittoria() {
 }
 
 std::string ControllerFantasma::TestoDistacco(int centesimi) {
-  return (centesimi >= 0 ? "-" : "+") + ExtensionMethod::ConvertiInStringaRecordCorsa(std::abs(centesimi));
+  // The HUD clock's own form (minutes:seconds.hundredths), signed as race gaps are.
+  const int v = std::abs(centesimi);
+  char testo[32];
+  const char* segno = centesimi > 0 ? "-" : centesimi < 0 ? "+" : "";  // a tie has none
+  std::snprintf(testo, sizeof testo, "%s%d:%02d.%02d", segno, v / 6000, v / 100 % 60, v % 100);
+  return testo;
 }
 
 }  // namespace vc

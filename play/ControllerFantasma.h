@@ -44,7 +44,7 @@ class ControllerFantasma : public Component {
   // At the finish against a ghost: the ghost's time minus this run's, in
   // hundredths (positive: ahead of it); none before the finish or without one.
   std::optional<int> DistaccoCentesimi() const { return distacco_; }
-  // The HUD's text of a gap: "-0:45" ahead by 0.45 s, "+1:05:20" behind.
+  // The HUD's text of a gap: "-0:00.45" ahead by 0.45 s, "+1:05.20" behind by 65.2 s.
   static std::string TestoDistacco(int centesimi);
 
   // The race's day's ghost from the save record (at the run's start).

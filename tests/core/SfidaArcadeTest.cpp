@@ -37,6 +37,10 @@ TEST(SfidaArcadeTest, EveryBlockOfARunAndEveryRunOfABlockHasItsOwnSeed) {
 
 TEST(SfidaArcadeTest, ALinksSeedIsAWholeNumberThatFitsThirtyTwoBits) {
   EXPECT_EQ(SfidaArcade::ParametriLink(42), "?mode=arcade&seed=42");
+  EXPECT_EQ(SfidaArcade::TestoCondivisione(358, 42), "Verticora 358 m ?mode=arcade&seed=42");
+  // The link in a share text starts the run it came from.
+  const std::string testo = SfidaArcade::TestoCondivisione(7, 4000000000u);
+  EXPECT_EQ(SfidaArcade::LeggiSeme(testo.substr(testo.rfind('=') + 1)), 4000000000u);
   const std::pair<const char*, std::optional<uint32_t>> casi[] = {
       {"42", 42u}, {"0", 0u}, {"4294967295", 4294967295u}, {"4294967296", std::nullopt}, {"-1", std::nullopt},
       {"12a", std::nullopt}, {"", std::nullopt}, {" 5", std::nullopt}, {"1.5", std::nullopt}};

@@ -2,6 +2,8 @@
 // quarter-unit grid), damaged text refused, and the replay between samples.
 #include "play/RegistrazioneFantasma.h"
 
+#include "play/ControllerFantasma.h"
+
 #include <gtest/gtest.h>
 
 namespace vc {
@@ -43,6 +45,13 @@ TEST(RegistrazioneFantasmaTest, TheReplayStandsOnEachSampleAtItsTimeAndMixesBetw
   EXPECT_EQ(RegistrazioneFantasma::A(campioni, passo, 9.0f), campioni.back());
   EXPECT_EQ(RegistrazioneFantasma::A(campioni, passo, -1.0f), campioni.front());
   EXPECT_EQ(RegistrazioneFantasma::A({}, passo, 1.0f), CampioneFantasma{});
+}
+
+// The gap at the finish, in the HUD clock's form: minus ahead of the ghost, plus behind.
+TEST(RegistrazioneFantasmaTest, TheGapReadsLikeTheRaceClockSignedAsRaceGapsAre) {
+  const std::pair<int, const char*> casi[] = {
+      {45, "-0:00.45"}, {-245, "+0:02.45"}, {-6520, "+1:05.20"}, {0, "0:00.00"}, {12000, "-2:00.00"}};
+  for (const auto& [centesimi, testo] : casi) EXPECT_EQ(ControllerFantasma::TestoDistacco(centesimi), testo) << centesimi;
 }
 
 }  // namespace
