@@ -113,6 +113,8 @@ Routine Controller::RoutineCambiaScena(std::string scena) {
     Debug::LogError("Controller: la scena " + scena + " non esiste");
   }
   co_await NextFrame{};
+  // A play scene left with its clock stopped (a tutorial card up) must not leave the next scene paused.
+  if (scena == "Menu") Time::SetTimeScale(1.0f);
   if (intercettatore) intercettatore->AttaccaAllaTelecamera();
   if (OpzioniManager* opzioni = OpzioniManager::IsCreato() ? OpzioniManager::Instance() : nullptr)
     AudioListener::SetVolume(opzioni->opzioniAudio.volume);
