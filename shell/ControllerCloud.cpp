@@ -155,7 +155,7 @@ Routine Controller::ScegliSalvataggio() {
 
   // Normalisation: the record fits the game's levels, achievements and skins.
   CaricaListaLivelli();
-  std::vector<std::string> idAchievement;  // the achievement list is the achievements work's
+  const std::vector<std::string> idAchievement = AchievementManager::IdentificativiAchievement();
   for (const std::string& riga : salvataggio.Normalizza(static_cast<int>(listaLivelli.size()), idAchievement))
     Debug::LogWarning("SALVATAGGIO: valore corretto: " + riga);
   ++salvataggio.accensioniTotaliUtente;
