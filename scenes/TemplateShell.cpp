@@ -5,6 +5,7 @@
 #include "framework/PoolSystem.h"
 #include "framework/Transizione.h"
 #include "menus/ControllerMenu.h"
+#include "meta/AdManager.h"
 #include "menus/Toast.h"
 #include "render/ui/Canvas.h"
 #include "render/ui/CanvasGroup.h"
@@ -133,6 +134,8 @@ void TemplateShell::Costruisci(Controller* controller) {
     // The screens' touches: one event system for every scene, kept with the controller.
     GameObject::Create("EventSystem", radice)->AddComponent<EventSystem>();
   }
+
+  if (!AdManager::IsCreato()) GameObject::Create("AdManager", radice)->AddComponent<AdManager>();
 
   controller->loader = CostruisciLoader(radice);
   controller->intercettatore = CostruisciIntercettatore(radice);

@@ -11,6 +11,7 @@
 #include "framework/PoolSystem.h"
 #include "framework/TransizioneExtensionMethod.h"
 #include "ladder/Livello.h"
+#include "meta/AdManager.h"
 #include "meta/MobileServicesManager.h"
 #include "presentation/GestoreMateriali.h"
 #include "services/AudioManagerExtensionMethod.h"
@@ -156,6 +157,10 @@ void Controller::CaricaLivello(const std::string& nomeLivello, Modalita modalita
 void Controller::InizializzaManager() {
   if (isManagerInizializzato_) return;
   isManagerInizializzato_ = true;
+  if (AdManager::IsCreato()) {
+    AdManager::Instance()->Inizializza();
+    return;
+  }
   Adverts& adverts = Adverts::Instance();
   if (adverts.IsSupported() && !adverts.IsInitialized()) adverts.Initialize("verticora", false);
 }
@@ -253,6 +258,11 @@ void Controller::CaricaTuttiPunteggiOnline() {
 // ---- adverts and rating ----
 
 void Controller::ShowRewardedAd(Callback callbackSuccesso, Callback callbackFallimento) {
+  if (AdManager::IsCreato()) {
+    AdManager::Instance()->ShowRewardedAd(std::move(callbackSuccesso), std::move(callbackFallimento));
+    return;
+  }
+  // No advert manager (a scene started on its own): straight to the platform's service.
   Adverts& adverts = Adverts::Instance();
   if (!adverts.IsSupported() || !adverts.IsReady(kPlacementRewarded)) {
     // Nothing can play: the caller still hears back, or its button would do nothing.

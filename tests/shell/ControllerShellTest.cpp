@@ -10,6 +10,7 @@
 #include "engine/Log.h"
 #include "engine/SceneManager.h"
 #include "ladder/Livello.h"
+#include "meta/AdManager.h"
 #include "meta/MobileServicesManager.h"
 #include "scenes/Scenes.h"
 #include "shell/Controller.h"
@@ -124,19 +125,26 @@ TEST_F(ControllerShellTest, ARewardedAdvertRunsExactlyOneCallbackAndTheFailureOn
     std::unique_ptr<Adverts> servizio;
     bool successo;
   };
-  std::vector<Caso> casi;
-  casi.push_back({"no advertising", nullptr, false});
-  casi.push_back({"not ready", std::make_unique<PubblicitaDiProva>(AdResult::Finished, false), false});
-  casi.push_back({"watched", std::make_unique<PubblicitaDiProva>(AdResult::Finished), true});
-  casi.push_back({"skipped", std::make_unique<PubblicitaDiProva>(AdResult::Skipped), false});
-  casi.push_back({"failed", std::make_unique<PubblicitaDiProva>(AdResult::Failed), false});
-  for (Caso& c : casi) {
-    Adverts::Install(std::move(c.servizio));
-    int si = 0, no = 0;
-    controller->ShowRewardedAd([&] { ++si; }, [&] { ++no; });
-    Secondi(0.1);
-    EXPECT_EQ(si, c.successo ? 1 : 0) << c.nome;
-    EXPECT_EQ(no, c.successo ? 0 : 1) << c.nome;
+  // Through the advert manager, and straight to the service when there is none.
+  for (bool conManager : {false, true}) {
+    if (conManager) GameObject::Create("AdManager")->AddComponent<AdManager>();
+    std::vector<Caso> casi;
+    casi.push_back({"no advertising", nullptr, false});
+    casi.push_back({"not ready", std::make_unique<PubblicitaDiProva>(AdResult::Finished, false), false});
+    casi.push_back({"watched", std::make_unique<PubblicitaDiProva>(AdResult::Finished), true});
+    casi.push_back({"skipped", std::make_unique<PubblicitaDiProva>(AdResult::Skipped), false});
+    casi.push_back({"failed", std::make_unique<PubblicitaDiProva>(AdResult::Failed), false});
+    for (Caso& c : casi) {
+      Adverts::Install(std::move(c.servizio));
+      int si = 0, no = 0;
+      controller->ShowRewardedAd([&] { ++si; }, [&] { ++no; });
+      Secondi(0.1);
+      EXPECT_EQ(si, c.successo ? 1 : 0) << c.nome << (conManager ? " (manager)" : "");
+      EXPECT_EQ(no, c.successo ? 0 : 1) << c.nome << (conManager ? " (manager)" : "");
+    }
+    if (conManager) {
+      EXPECT_EQ(AdManager::Instance()->rewardedAdMostrati, 3);
+    }
   }
 }
 
