@@ -11,6 +11,10 @@
 namespace vc {
 
 namespace {
+void Annota(TipoMenu tipo) {
+  if (Controller::IsCreato()) Controller::Instance()->AnnotaPercorso(std::string("menu:") + ControllerMenu::NomeMenu(tipo));
+}
+
 IControllerMenu* RouterAttivo() { return ControllerMenu::IsCreato() ? ControllerMenu::Instance() : nullptr; }
 }  // namespace
 
@@ -99,6 +103,7 @@ Routine ControllerMenu::RoutineCambiaMenu(TipoMenu tipoMenu, Ref<MenuInterfaccia
   menu->tipoMenu = tipoMenu;
   oggetto->SetActive(false);
   menuAttivo.Reset(menu);
+  Annota(tipoMenu);
   menu->Entra(chiamante.Get());
   co_await WaitRealtime{menu->TempoEntrata()};
   isCambiandoMenu = false;
@@ -126,6 +131,7 @@ Routine ControllerMenu::RoutineChiudiMenu(Ref<MenuInterfaccia> menu) {
   if (MenuInterfaccia* p = rifPadre.Get(); p && !p->IsDestroyed()) {
     menuAttivo.Reset(p);
     tipoMenuAttivo = p->tipoMenu;
+    Annota(p->tipoMenu);
     p->Entra(nullptr);
     co_await WaitRealtime{p->TempoEntrata()};
   } else if (menuAttivo.Get() == m) {
@@ -143,6 +149,7 @@ void ControllerMenu::AttivaMenuIniziale(GameObject* oggetto) {
   }
   menuAttivo.Reset(menu);
   tipoMenuAttivo = menu->tipoMenu;
+  Annota(menu->tipoMenu);
   menu->Entra(nullptr);
 }
 
