@@ -1,6 +1,9 @@
 #include "menus/ControllerMenu.h"
 
 #include "engine/GameObject.h"
+#include "engine/Input.h"
+#include "framework/Bottone.h"
+#include "render/ui/RectTransform.h"
 #include "engine/Log.h"
 #include "engine/Template.h"
 #include "menus/MenuInterfaccia.h"
@@ -163,6 +166,20 @@ void ControllerMenu::CompilaRapporto(Json& s) const {
   s["interaction"] = interazioneAttiva;
   s["changingMenu"] = isCambiandoMenu;
   s["droppedChanges"] = cambiRifiutati;
+  // The buttons on show, for tests that touch them: name and rectangle in screen units (0 … 1,
+  // origin bottom left), whether it takes touches.
+  Json bottoni = Json::array();
+  const float w = static_cast<float>(Input::ScreenWidth()), h = static_cast<float>(Input::ScreenHeight());
+  for (const Bottone* b : GameObject::FindObjectsOfType<Bottone>()) {
+    const RectTransform* rt = b->GetGameObject()->GetComponent<RectTransform>();
+    if (!rt || !b->IsEnabled() || bottoni.size() >= 96) continue;
+    Vector3 c[4];
+    rt->GetWorldCorners(c);
+    bottoni.push_back({{"name", b->GetGameObject()->Name()},
+                       {"rect", {c[0].x / w, c[0].y / h, c[2].x / w, c[2].y / h}},
+                       {"interactable", b->interactable && b->attivo}});
+  }
+  s["buttons"] = std::move(bottoni);
 }
 
 }  // namespace vc
