@@ -70,7 +70,8 @@ Text* KitMenu::Scritta(const char* nome, Transform* padre, Vector2 ancora, Vecto
   t->SetFontStyle(FontStyle::Bold);
   t->SetAlignment(TextAnchor::MiddleCenter);
   t->SetSupportRichText(true);
-  t->SetHorizontalOverflow(HorizontalWrapMode::Wrap);
+  // One line that shrinks to fit (a word is never broken); paragraphs turn wrapping on.
+  t->SetHorizontalOverflow(HorizontalWrapMode::Overflow);
   t->SetVerticalOverflow(VerticalWrapMode::Truncate);
   t->SetFontSize(corpo);
   t->SetBestFit(true, std::max(12.0f, corpo * 0.6f), corpo);

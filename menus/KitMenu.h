@@ -62,6 +62,7 @@ class KitMenu {
   static Image* Icona(const char* nome, Transform* padre, Vector2 posizione, float lato, TipoIcona icona,
                       const Color& colore);
   // A bold line of text centred in its box; a longer translation shrinks (down to 60 %) to stay inside.
+  // Paragraphs set HorizontalWrapMode::Wrap on the result.
   static Text* Scritta(const char* nome, Transform* padre, Vector2 ancora, Vector2 posizione, Vector2 dimensione,
                        std::string testo, float corpo, const Color& colore, bool bordo = true);
   // The same with the text resource `percorso` ("Testi/Menu/Gioca") in the device's language.

@@ -20,7 +20,11 @@ void MenuOptions::OnCreazione() {
   opzioniManager = OpzioniManager::Instance();
   if (opzioniManager) opzioniManager->AssicuraCaricate();
   ImpostaBottoniAccount(MobileServicesManager::IsCreato() && MobileServicesManager::Instance()->isLoggedIn);
-  if (!opzioniManager) return;
+  if (!opzioniManager) {
+    KitMenu::AggiornaInterruttore(toggleVibrazione);
+    KitMenu::AggiornaInterruttore(toggleBatterySave);
+    return;
+  }
   const OpzioniAudio& a = opzioniManager->opzioniAudio;
   const OpzioniGrafiche& g = opzioniManager->opzioniGrafiche;
   if (sliderVolume) sliderVolume->SetValueWithoutNotify(a.volume);

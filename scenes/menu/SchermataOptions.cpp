@@ -52,11 +52,11 @@ void RegistraSchermataOptions() {
     Transform* p = pannello->GetTransform();
     const float passo = 175, primo = -110;
     menu->sliderVolume = KitMenu::Cursore("Volume", Riga(p, primo, TipoIcona::Altoparlante, "Testi/Menu/Volume"), {1, 0.5f},
-                                          {-180, 0}, 330, KitMenu::Opzioni(), 0, 1);
+                                          {-165, 0}, 300, KitMenu::Opzioni(), 0, 1);
     menu->sliderMusica = KitMenu::Cursore("Musica", Riga(p, primo - passo, TipoIcona::Nota, "Testi/Menu/Musica"), {1, 0.5f},
-                                          {-180, 0}, 330, KitMenu::Opzioni(), 0, MenuOptions::volumeMusicaMassimo);
+                                          {-165, 0}, 300, KitMenu::Opzioni(), 0, MenuOptions::volumeMusicaMassimo);
     menu->sliderRisoluzione = KitMenu::Cursore("Risoluzione", Riga(p, primo - 2 * passo, TipoIcona::Schermo, "Testi/Menu/Risoluzione"),
-                                               {1, 0.5f}, {-180, 0}, 330, KitMenu::Opzioni(), 0.5f, 1);
+                                               {1, 0.5f}, {-165, 0}, 300, KitMenu::Opzioni(), 0.5f, 1);
     menu->toggleBatterySave = KitMenu::Interruttore("Batteria", Riga(p, primo - 3 * passo, TipoIcona::Batteria, "Testi/Menu/RisparmioBatteria"),
                                                     {1, 0.5f}, {-120, 0}, KitMenu::Race());
     menu->toggleVibrazione = KitMenu::Interruttore("Vibrazione", Riga(p, primo - 4 * passo, TipoIcona::Vibrazione, "Testi/Menu/Vibrazione"),

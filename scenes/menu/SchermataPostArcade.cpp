@@ -36,6 +36,7 @@ Modale* ModaleRinascita(Transform* radice, MenuPostArcade* menu) {
   KitMenu::Icona("Icona", p, {0, 120}, 150, TipoIcona::Riprova, KitMenu::Bianco());
   modale->scrittaSottotitolo = KitMenu::Scritta("Sottotitolo", p, {0.5f, 0.5f}, {0, -90}, {780, 170}, "", KitMenu::kCorpo,
                                                 KitMenu::Inchiostro(), false);
+  modale->scrittaSottotitolo->SetHorizontalOverflow(HorizontalWrapMode::Wrap);
   Bottone* si = KitMenu::Pulsante("Si", p, {0.5f, 0}, {150, 130}, {480, 180}, KitMenu::Race(), TipoIcona::Play, {});
   modale->scrittaBottoneSi = KitMenu::Scritta("Etichetta", KitMenu::Faccia(si), {0.5f, 0.5f}, {40, 0}, {340, 120}, "",
                                               KitMenu::kEtichetta, KitMenu::Bianco());
