@@ -207,12 +207,10 @@ Slider* KitMenu::Cursore(const char* nome, Transform* padre, Vector2 ancora, Vec
   area->SetColor(Color(0, 0, 0, 0));
   Transform* r = radice->GetTransform();
   Forma("Binario", r, {0.5f, 0.5f}, {0, -4}, {larghezza, 40}, Color(0.05f, 0.07f, 0.18f, 0.35f), 20);
-  // The fill and the knob live in an area inset by the knob's radius, so the knob never leaves the track.
-  RectTransform* zona = Pieno("Zona", r);
-  zona->SetOffsetMin({0, 0});
-  zona->SetOffsetMax({0, 0});
-  RectTransform* riempimento = RectTransform::Create("Riempimento", zona->GetTransform(), {0, 0.5f}, {0.5f, 0.5f},
-                                                     {0.5f, 0.5f}, {0, 40}, {0, -4});
+  // The fill covers the track up to the value; the knob's area is inset by its radius, so it never leaves the track.
+  RectTransform* zona = RectTransform::Create("Zona", r, {0, 0.5f}, {1, 0.5f}, {0.5f, 0.5f}, {0, 40}, {0, -4});
+  RectTransform* riempimento = RectTransform::Create("Riempimento", zona->GetTransform(), {0, 0}, {0.5f, 1},
+                                                     {0.5f, 0.5f}, {0, 0}, {0, 0});
   Image* fill = riempimento->GetGameObject()->AddComponent<Image>();
   fill->SetColor(colore);
   fill->SetCornerRadius(20);

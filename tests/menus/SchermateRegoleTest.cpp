@@ -11,6 +11,7 @@
 #include "framework/Bottone.h"
 #include "menus/ControllerMenu.h"
 #include "menus/MenuMain.h"
+#include "menus/MenuOptions.h"
 #include "menus/MenuPostArcade.h"
 #include "menus/MenuPostRace.h"
 #include "menus/MenuPostStory.h"
@@ -21,7 +22,11 @@
 #include "ladder/Livello.h"
 #include "render/ui/Image.h"
 #include "render/ui/Text.h"
+#include "render/ui/Slider.h"
+#include "render/ui/Toggle.h"
 #include "scenes/TemplateShell.h"
+#include "scenes/menu/SchermateMenu.h"
+#include "shell/OpzioniManager.h"
 #include "shell/Controller.h"
 
 #include <gtest/gtest.h>
@@ -253,6 +258,37 @@ TEST_F(SchedeTest, TwoBackPressesWithinTwoSecondsQuitAndThreeSecondsApartShowThe
   EXPECT_FALSE(Application::IsQuitting());
   menu->PremiTastoBack();  // within 2 s of it: quit
   EXPECT_TRUE(Application::IsQuitting());
+}
+
+}  // namespace
+}  // namespace vc
+
+namespace vc {
+namespace {
+
+TEST_F(SchedeTest, OptionsApplyAtOnceAndTheMusicCannotGoAboveItsCap) {
+  auto* opzioni = GameObject::Create("OpzioniManager")->AddComponent<OpzioniManager>();
+  opzioni->AssicuraCaricate();
+  opzioni->opzioniAudio.volumeMusica = 0.2f;
+  SchermateMenu::Registra();
+  GameObject* go = Instantiate(Templates::Find(ControllerMenu::NomeTemplate(TipoMenu::Options)));
+  ASSERT_NE(go, nullptr);
+  auto* menu = go->GetComponent<MenuOptions>();
+  ASSERT_NE(menu, nullptr);
+  menu->OnCreazione();
+  EXPECT_FLOAT_EQ(menu->sliderMusica->MaxValue(), 0.3f);
+  EXPECT_FLOAT_EQ(menu->sliderMusica->Value(), 0.2f);  // set from the options without firing
+  menu->sliderMusica->SetValue(0.8f);
+  EXPECT_FLOAT_EQ(opzioni->opzioniAudio.volumeMusica, 0.3f);
+  menu->toggleBatterySave->SetIsOn(true);
+  EXPECT_EQ(opzioni->opzioniGrafiche.fpsMassimi, OpzioniGrafiche::fpsRisparmioBatteria);
+  EXPECT_EQ(Application::TargetFrameRate(), OpzioniGrafiche::fpsRisparmioBatteria);  // applied, not only stored
+  menu->toggleBatterySave->SetIsOn(false);
+  EXPECT_EQ(Application::TargetFrameRate(), 60);
+  menu->sliderVolume->SetValue(0.4f);
+  EXPECT_FLOAT_EQ(opzioni->opzioniAudio.volume, 0.4f);
+  menu->toggleVibrazione->SetIsOn(false);
+  EXPECT_FALSE(opzioni->opzioniVarie.vibrazione);
 }
 
 }  // namespace
