@@ -159,13 +159,15 @@ void GestoreCarosello::IniziaTrascinamento() {
   if (!es || !isScrolling) return;
   auto prova = [&](int id) {
     const PointerEventData* p = es->FindPointer(id);
-    if (haPuntatore_ || !p || !p->dragging) return;
+    // Asked from inside the begin of the drag, which may come before the pointer counts as dragging.
+    if (haPuntatore_ || !p || (!p->dragging && !p->PointerDrag())) return;
     puntatore_ = id;
     ultimaPosizione_ = p->position;
     haPuntatore_ = true;
   };
+  // The pointer that is dragging: a live finger, the mouse, or one fed to the event system directly.
   for (int i = 0; i < Input::TouchCount(); ++i) prova(Input::GetTouch(i).fingerId);
-  prova(-1);
+  for (int id = -3; id < Input::kMaxTouches && !haPuntatore_; ++id) prova(id);
 }
 
 void GestoreCarosello::TerminaTrascinamento() {

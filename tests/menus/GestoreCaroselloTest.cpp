@@ -8,6 +8,14 @@
 #include "engine/Log.h"
 #include "engine/Template.h"
 #include "menus/ElementoCarosello.h"
+#include "framework/Bottone.h"
+#include "menus/KitMenu.h"
+#include "menus/MenuMain.h"
+#include "menus/SchedaCaroselloMain.h"
+#include "shell/Controller.h"
+#include "render/Screen.h"
+#include "render/ui/Canvas.h"
+#include "render/ui/EventSystem.h"
 
 #include <gtest/gtest.h>
 
@@ -185,6 +193,74 @@ TEST_F(GestoreCaroselloTest, ClearingReturnsTheBlockAndForgetsTheFirstFocus) {
   Spawna(3, 1);
   Frames(2);
   EXPECT_EQ(registro, std::vector<std::string>{"focus " + std::to_string(contate - 2) + " primo"});
+}
+
+}  // namespace
+}  // namespace vc
+
+
+namespace vc {
+namespace {
+
+// The real path: a finger that lands on a card's button and drags moves the
+// carousel, and its release is not a tap on the card.
+TEST(CaroselloTocchi, AFingerDraggingAcrossACardMovesTheCarouselAndItsReleaseIsNoTap) {
+  Engine::ResetForTests();
+  Screen::ResetForTests();
+  Screen::SetSize(1080, 1920);
+  Debug::SetConsoleEnabled(false);
+  auto* es = GameObject::Create("EventSystem")->AddComponent<EventSystem>();
+  GameObject* radice = GameObject::Create("Canvas");
+  radice->AddComponent<Canvas>()->SetReferenceResolution(Vector2(1080, 1920));
+  GestoreCarosello* c = KitMenu::Carosello(radice->GetTransform(), {0, 0}, 1000);
+  Controller::salvataggioDisattivato = true;
+  Controller* controller = Controller::Instance();
+  MenuMain* menu = GameObject::Create("Main")->AddComponent<MenuMain>();
+  menu->controller = controller;
+  std::vector<SchedaCaroselloMain*> schede;
+  const Template* modello = Templates::Register("Prova/SchedaMain", [](Transform* padre) {
+    return SchedaCaroselloMain::Costruisci(padre, KitMenu::kUnitaCarosello);
+  });
+  for (GameObject* go : c->SpawnaContenutiCarosello(modello, 4, 5.3f, 0)) {
+    auto* s = go->GetComponent<SchedaCaroselloMain>();
+    s->carosello = c;
+    DatiSchedaCaroselloMain d;
+    d.scritta = "Testi/Menu/Storia";
+    s->Inizializza(menu, d, false, 0);
+    schede.push_back(s);
+  }
+  c->InizializzaCarosello();
+  for (int i = 0; i < 3; ++i) Engine::Frame(1.0 / 60.0);
+  ASSERT_EQ(c->SchedaAlCentro(), 0);
+
+  // A plain tap on the centred card taps it.
+  es->PointerDown(0, {540, 960});
+  Engine::Frame(1.0 / 60.0);
+  es->PointerUp(0, {540, 960});
+  Engine::Frame(1.0 / 60.0);
+  EXPECT_EQ(controller->menuInizialePremuto, static_cast<int>(TipoMenu::Story));  // the card opened its screen
+  controller->menuInizialePremuto = 0;
+  for (int i = 0; i < 30; ++i) Engine::Frame(1.0 / 60.0);
+
+  // A slow drag of 1.2 cards to the left from the centred card, then a pause and the release.
+  es->PointerDown(0, {540, 960});
+  Engine::Frame(1.0 / 60.0);
+  const float passo = 5.3f * KitMenu::kUnitaCarosello * 1.2f / 20.0f;
+  for (int i = 1; i <= 20; ++i) {
+    es->PointerMove(0, {540 - passo * i, 960});
+    Engine::Frame(1.0 / 60.0);
+  }
+  for (int i = 0; i < 8; ++i) Engine::Frame(1.0 / 60.0);
+  EXPECT_LT(c->PosizioneBlocco(), -5.3f);  // the block followed the finger
+  es->PointerUp(0, {540 - passo * 20, 960});
+  for (int i = 0; i < 60; ++i) Engine::Frame(1.0 / 60.0);
+  EXPECT_NEAR(c->PosizioneBlocco(), -5.3f, 1e-3f);  // snapped to the next card
+  EXPECT_EQ(c->SchedaAlCentro(), 1);
+  EXPECT_EQ(controller->menuInizialePremuto, 0) << "the drag's release opened the card";
+  Engine::ResetForTests();
+  Controller::salvataggioDisattivato = false;
+  Screen::ResetForTests();
+  Debug::SetConsoleEnabled(true);
 }
 
 }  // namespace
