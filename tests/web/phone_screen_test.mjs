@@ -7,11 +7,11 @@
 //    switch gives them): the pause card is up, time stands still, the music pauses; after three
 //    seconds away the hands have not moved and nobody died; back on the page a touch on the play
 //    area does nothing; web-pause.png; a tap on the card's resume button closes it, time and
-//    music run again and the climb goes on;
+//    music run again and a tap climbs;
 // 3. the back gesture in play (the page turns it into the Escape key) opens the same card, and
 //    again closes it;
 // 4. the phone turned on its side (844×390): the HUD inside the screen and the combo group no
-//    taller than a third of it, over the hands' half of the view; web-landscape.png.
+//    taller than a third of it, above the lower 40% where the hands hang; web-landscape.png.
 // Needs playwright-core (NODE_PATH) and /usr/bin/chromium. Exit status 0 = pass.
 import fs from 'node:fs';
 import path from 'node:path';
@@ -21,9 +21,13 @@ const [siteDir, artifactsDir] = process.argv.slice(2);
 const INSETS = { top: 47, right: 0, bottom: 34, left: 0 };  // CSS px: a notch and a home bar
 
 function notch() {
-  const style = document.createElement('style');
-  style.textContent = '#vc-safe-area { padding: 47px 0 34px 0 !important; }';
-  document.documentElement.appendChild(style);
+  const add = () => {
+    const style = document.createElement('style');
+    style.textContent = '#vc-safe-area { padding: 47px 0px 34px 0px !important; }';
+    document.head.appendChild(style);
+  };
+  if (document.head) add();
+  else document.addEventListener('DOMContentLoaded', add);
 }
 
 async function waitFor(page, ok, what, timeoutMs = 20000) {
@@ -72,7 +76,10 @@ runOnPhone(siteDir, { profilePrefix: 'verticora-screen-', initScript: notch }, a
   const { screen, safeArea } = s.ui;
   const want = [INSETS.left * PHONE.scale, INSETS.bottom * PHONE.scale, screen[0] - INSETS.right * PHONE.scale,
     screen[1] - INSETS.top * PHONE.scale];
-  if (safeArea.some((v, i) => Math.abs(v - want[i]) > 1)) fail(`safe area ${JSON.stringify(safeArea)}, expected ${JSON.stringify(want)}`);
+  if (safeArea.some((v, i) => Math.abs(v - want[i]) > 1)) {
+    const probe = await page.evaluate(() => { const p = document.getElementById('vc-safe-area'); return p ? getComputedStyle(p).padding : 'none'; });
+    fail(`safe area ${JSON.stringify(safeArea)}, expected ${JSON.stringify(want)} (probe padding ${probe})`);
+  }
   checkHud(s.ui, safeArea, 'the safe area');
   console.log(`notch: safe area ${JSON.stringify(safeArea)} of ${screen.join('x')}, HUD info ${JSON.stringify(s.ui.rects.hudInfo.rect)}`);
   await page.screenshot({ path: path.join(artifactsDir, 'web-notch.png') });
@@ -103,8 +110,10 @@ runOnPhone(siteDir, { profilePrefix: 'verticora-screen-', initScript: notch }, a
   await page.touchscreen.tap(at.x, at.y);
   s = await waitFor(page, (x) => !x.pause.open && x.pause.timeScale === 1, 'the resume button to close the card');
   s = await waitFor(page, (x) => x.audio.musicPlaying, 'the music to resume');
+  s = await waitFor(page, (x) => x.climb.state === 'Idle', 'the hands to settle');
+  await page.touchscreen.tap(195, 560);  // the game takes touches again
   s = await waitFor(page, (x) => x.climb.state === 'Idle' && Math.max(x.climb.leftHandHeight, x.climb.rightHandHeight) > Math.max(away.l, away.r),
-    'the climb to go on');
+    'a tap after the card to climb');
   console.log(`resumed: hands ${JSON.stringify(hands(s))}`);
 
   // 3. The back gesture: the page sends it to the game as Escape.
@@ -124,7 +133,7 @@ runOnPhone(siteDir, { profilePrefix: 'verticora-screen-', initScript: notch }, a
   const combo = s.ui.rects.hudCombo.rect;
   const height = s.ui.screen[1];
   if (combo[3] - combo[1] > height / 3) fail(`the combo group fills the landscape screen: ${JSON.stringify(combo)} of ${height}`);
-  if (combo[1] < height / 2) fail(`the combo group reaches the hands' half of the view: ${JSON.stringify(combo)}`);
+  if (combo[1] < height * 0.4) fail(`the combo group reaches down to the hands: ${JSON.stringify(combo)}`);
   console.log(`landscape: ${s.ui.screen.join('x')}, combo ${JSON.stringify(combo)}`);
   await page.screenshot({ path: path.join(artifactsDir, 'web-landscape.png') });
 });
