@@ -12,6 +12,8 @@ struct AppState {
   int targetFrameRate = -1;
   int sleepTimeout = Application::kSystemSleepSetting;
   bool quitting = false;
+  bool hidden = false;
+  EventList<bool> hiddenChanged;
 };
 AppState& S() {
   static AppState* s = new AppState;  // never destroyed: services may be asked during exit
@@ -94,8 +96,19 @@ void Application::ResetForTests() {
   s.targetFrameRate = -1;
   s.sleepTimeout = kSystemSleepSetting;
   s.quitting = false;
+  s.hidden = false;
+  s.hiddenChanged.Clear();
   SetServices(nullptr);
 }
+
+void Application::NotifyHidden(bool hidden) {
+  AppState& s = S();
+  if (s.hidden == hidden) return;
+  s.hidden = hidden;
+  s.hiddenChanged.Invoke(hidden);
+}
+bool Application::IsHidden() { return S().hidden; }
+EventList<bool>& Application::HiddenChanged() { return S().hiddenChanged; }
 
 void Application::RequestStoreReview() { S().services->RequestStoreReview(); }
 

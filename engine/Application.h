@@ -5,6 +5,7 @@
 // animation frames to stay under a target below the display's rate).
 #pragma once
 
+#include "engine/EventList.h"
 #include "engine/PlatformServices.h"
 
 #include <functional>
@@ -33,6 +34,13 @@ class Application {
   static void SetTargetFrameRate(int fps);   // values below 1 mean the default
   static int SleepTimeout();
   static void SetSleepTimeout(int seconds);  // kNeverSleep, kSystemSleepSetting or seconds
+
+  // The page or window went out of the player's sight (another tab, the screen off, a call) or
+  // came back: the platform tells (NotifyHidden), the game pauses on it (HiddenChanged, true when
+  // hidden; told once per change).
+  static void NotifyHidden(bool hidden);
+  static bool IsHidden();
+  static EventList<bool>& HiddenChanged();
 
   static void RequestStoreReview();
   // The share sheet (Web Share in the browser, a "Shared" folder on the desktop).

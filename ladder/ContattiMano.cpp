@@ -6,6 +6,7 @@
 #include "engine/Collider.h"
 #include "engine/GameObject.h"
 #include "engine/Log.h"
+#include "engine/Time.h"
 #include "framework/OrvelTween.h"
 #include "framework/Shaker.h"
 #include "ladder/EditorLivelli.h"
@@ -204,6 +205,7 @@ void ContattiMano::ToccaPioloElettrico(Piolo* /*piolo*/) {
   m.giocatore->InterrompiCombo();
   m.giocatore->canTap = false;
   m.giocatore->CancellaComandoInCoda();
+  m.giocatore->tempoUltimaScossa = static_cast<float>(Time::GetTime());
   ShakeOneShot(m.giocatore, 1.0f, 0.5f);
   m.giocatore->SetElettrizzato(true);
   m.giocatore->CambiaStato(StatoGiocatore::Scendendo);
@@ -360,7 +362,7 @@ void ContattiMano::ToccaPioloSpinato(Piolo* piolo) {
     if (!piuInAlto)
       if (Mano* altra = m.Inversa()) altra->Scendi(2);
   } else {
-    m.giocatore->Muori(TipoMorte::Caduta);
+    m.giocatore->MuoriPer(CausaMorte::Infilzato);
   }
   m.giocatore->VibraHeavy();
   ShakeOneShot(m.giocatore, 0.5f, 0.15f);

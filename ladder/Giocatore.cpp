@@ -313,6 +313,7 @@ bool Giocatore::InterrompiRageMode() { return combo_->InterrompiRageMode(); }
 // ---- death, respawn, victory ----
 
 void Giocatore::Muori(TipoMorte tipoMorte) { vita_->Muori(tipoMorte); }
+void Giocatore::MuoriPer(CausaMorte causa) { vita_->Muori(causa == CausaMorte::Esploso ? TipoMorte::Esploso : TipoMorte::Caduta, causa); }
 void Giocatore::Esplodi(bool usaParticelleGiocatore, bool togliOrologio, bool suono) {
   vita_->Esplodi(usaParticelleGiocatore, togliOrologio, suono);
 }

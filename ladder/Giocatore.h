@@ -15,6 +15,7 @@
 // victory). The operations below keep their names and forward to them.
 #pragma once
 
+#include "core/CausaMorte.h"
 #include "core/Skin.h"
 #include "engine/AudioClip.h"
 #include "engine/Component.h"
@@ -103,6 +104,8 @@ class Giocatore : public Component, public IGiocatoreCamera {
   Mano* manoDestra = nullptr;
   StatoGiocatore stato = StatoGiocatore::Idle;
   bool isMorto = false;
+  CausaMorte causaMorte = CausaMorte::Caduta;  // of the last death, told at the hand
+  float tempoUltimaScossa = -1000.0f;          // game time of the last electric rung's shock
   bool canTap = true;
   bool vinto = false;
   float ritmoRaw = 0.0f;  // 0 … 1
@@ -165,6 +168,9 @@ class Giocatore : public Component, public IGiocatoreCamera {
   void Vittoria();
   void Esplodi(bool usaParticelleGiocatore = false, bool togliOrologio = true, bool suono = true);
   void Muori(TipoMorte tipoMorte);
+  // A death of a known cause (a burn, the spikes); Muori alone tells a fall from an explosion,
+  // and a fall soon after an electric shock as the shock's.
+  void MuoriPer(CausaMorte causa);
   void Rinasci();
   void Blocca();
   void SetElettrizzato(bool valore);

@@ -84,7 +84,7 @@ void Mano::Update() {
       if (Mano* altra = Inversa()) altra->Scendi(2);
   } else {
     SetBruciando(false);
-    giocatore->Muori(TipoMorte::Caduta);
+    giocatore->MuoriPer(CausaMorte::Bruciato);
   }
 }
 

@@ -4,6 +4,7 @@
 #include "core/EventoAchievement.h"
 #include "core/IControllerGioco.h"
 #include "engine/Log.h"
+#include "engine/Time.h"
 #include "ladder/EditorLivelli.h"
 #include "ladder/Giocatore.h"
 #include "ladder/IControllerLivello.h"
@@ -27,10 +28,19 @@ void BloccaAnimazioni(Mano* mano) {
 
 }  // namespace
 
-void VitaGiocatore::Muori(TipoMorte tipoMorte) {
+void VitaGiocatore::Muori(TipoMorte tipoMorte, std::optional<CausaMorte> causa) {
   Giocatore& g = g_;
   if (g.isMorto) return;
   g.isMorto = true;
+  // A fall within two seconds of a shock is the shock's: the electric rung threw the hands down.
+  constexpr float kDopoScossa = 2.0f;
+  if (causa) {
+    g.causaMorte = *causa;
+  } else if (tipoMorte == TipoMorte::Esploso) {
+    g.causaMorte = CausaMorte::Esploso;
+  } else {
+    g.causaMorte = static_cast<float>(Time::GetTime()) - g.tempoUltimaScossa < kDopoScossa ? CausaMorte::Fulminato : CausaMorte::Caduta;
+  }
   g.canTap = false;
   g.InterrompiCombo();
   if (g.controllerLivello) g.controllerLivello->FermaOstacoli(1.0f);

@@ -9,8 +9,11 @@
 // climber's.
 #pragma once
 
+#include "core/CausaMorte.h"
 #include "engine/Routine.h"
 #include "ladder/TipiGiocatore.h"
+
+#include <optional>
 
 namespace vc {
 
@@ -20,7 +23,8 @@ class VitaGiocatore {
  public:
   explicit VitaGiocatore(Giocatore& giocatore) : g_(giocatore) {}
 
-  void Muori(TipoMorte tipoMorte);
+  // `causa` when the caller knows it; else it is told from the kind and a recent shock.
+  void Muori(TipoMorte tipoMorte, std::optional<CausaMorte> causa = std::nullopt);
   void Esplodi(bool usaParticelleGiocatore, bool togliOrologio, bool suono);
   void Rinasci();
   void Vittoria();

@@ -225,7 +225,10 @@ void ControllerLivello::Muori(TipoMorte tipo) {
   tipoMorte = tipo;
   ++morti;
   if (isTutorialAttivo) TutorialCompleto(true);
-  if (Interfaccia* hud = interfaccia.Get()) hud->Muori();
+  if (Interfaccia* hud = interfaccia.Get()) {
+    if (const Giocatore* g = giocatore.Get()) hud->MostraCausaMorte(g->causaMorte, g->BaricentroMani());
+    hud->Muori();
+  }
   MusicManager::Instance()->Pausa(2);
   Regole().Muori();
   eventiPartita.onMorte.Invoke(tipo);

@@ -28,6 +28,7 @@ void RapportoLivello::Compila(const ControllerLivello& c, Json& s) {
   const bool haVinto = c.vinto || (g && g->vinto);
   s["outcome"] = haVinto ? "won" : morto ? "dead" : "playing";
   if (c.morti > 0) s["death"] = c.tipoMorte == TipoMorte::Esploso ? "Esploso" : "Caduta";
+  if (morto) s["deathCause"] = NomeCausaMorte(g->causaMorte);  // the word shown by the hands
   s["mode"] = c.IsArcade() ? "Arcade" : c.IsRace() ? "Race" : "Story";
   if (const Livello* l = c.LivelloCorrente()) s["level"] = l->nome;
   if (EditorLivelli* e = c.editorLivelli.Get()) s["topSlot"] = e->numeroPioli;

@@ -12,11 +12,16 @@
 #include "framework/TransizioneExtensionMethod.h"
 #include "presentation/Effetti.h"
 #include "presentation/ILivelloHud.h"
+#include "render/Camera.h"
+#include "render/Screen.h"
+#include "render/ui/Canvas.h"
+#include "render/ui/RectTransform.h"
 #include "render/ui/Text.h"
 #include "services/MusicManager.h"
 
 #include <string>
 
+#include <algorithm>
 #include <cstdio>
 #include <string>
 
@@ -183,6 +188,7 @@ void Interfaccia::InterrompiRageMode() {
 // ---- death, respawn, victory ----
 
 void Interfaccia::Rinasci() {
+  if (gruppoCausaMorte) gruppoCausaMorte->GetGameObject()->SetActive(false);
   if (faderMorte) faderMorte->Scompari();
 }
 
@@ -235,7 +241,33 @@ void Interfaccia::ApriMenu(TipoMenu menu) {
   apriMenu.Invoke(menu);
 }
 
+void Interfaccia::MostraCausaMorte(CausaMorte causa, const Vector3& puntoMondo) {
+  if (!gruppoCausaMorte) return;
+  for (int i = 0; i < kCauseMorte; ++i)
+    if (scritteCausaMorte[i]) scritteCausaMorte[i]->SetActive(i == static_cast<int>(causa));
+  const Canvas* canvas = GetGameObject()->GetComponent<Canvas>();
+  const float scala = canvas ? canvas->ScaleFactor() : 1.0f;
+  const Vector2 schermo(static_cast<float>(Screen::Width()), static_cast<float>(Screen::Height()));
+  Vector2 pixel = schermo * 0.5f;
+  if (const Camera* camera = Camera::Main()) {
+    const Vector3 p = camera->WorldToScreenPoint(puntoMondo);
+    if (p.z > 0) pixel = Vector2(p.x, p.y);
+  }
+  // Just above the hands, wholly inside the safe area.
+  const ScreenRect sicura = Screen::SafeArea();
+  const Vector2 mezza = gruppoCausaMorte->Size() * (0.5f * scala);
+  pixel.y += 110.0f * scala;
+  pixel.x = std::clamp(pixel.x, sicura.x + mezza.x, std::max(sicura.x + mezza.x, sicura.x + sicura.width - mezza.x));
+  pixel.y = std::clamp(pixel.y, sicura.y + mezza.y, std::max(sicura.y + mezza.y, sicura.y + sicura.height - mezza.y));
+  gruppoCausaMorte->SetAnchoredPosition((pixel - schermo * 0.5f) / scala);
+  GameObject* go = gruppoCausaMorte->GetGameObject();
+  go->SetActive(true);
+  if (auto* t = go->GetComponent<Transizione>()) t->Appari();
+  Debug::Log(std::string("Interfaccia: morte, ") + NomeCausaMorte(causa));
+}
+
 void Interfaccia::PassaAlPostGioco() {
+  if (gruppoCausaMorte) gruppoCausaMorte->GetGameObject()->SetActive(false);
   if (bloccoGioco) bloccoGioco->SetActive(false);
   if (bloccoPostGioco) bloccoPostGioco->SetActive(true);
 }

@@ -17,6 +17,9 @@
 // overlay, which holds whatever stands in for the result screens.
 #pragma once
 
+#include "core/CausaMorte.h"
+#include "engine/Math.h"
+
 #include "core/TipoMenu.h"
 #include "engine/Component.h"
 #include "engine/EventList.h"
@@ -27,6 +30,7 @@ namespace vc {
 class ILivelloHud;
 class GameObject;
 class ParticleSystem;
+class RectTransform;
 class Shaker;
 class Text;
 class Transform;
@@ -65,6 +69,10 @@ class Interfaccia : public Component {
   Transform* riempimentoProgresso = nullptr;  // ...climbed so far, scaled along X
   Transform* marcatoreProgresso = nullptr;    // the climber's dot on it
   float larghezzaProgresso = 0.0f;            // canvas units
+  // The death's cause by the hands: a badge with one word per cause (in CausaMorte's order),
+  // drawn over the death fade so it stays readable until the level restarts or the result opens.
+  RectTransform* gruppoCausaMorte = nullptr;
+  GameObject* scritteCausaMorte[kCauseMorte] = {};
   // Opens a screen (the post-game screens); the menu router binds it.
   EventList<TipoMenu> apriMenu;
 
@@ -96,6 +104,8 @@ class Interfaccia : public Component {
   void Rinasci();
   void Muori();
   void Vinto();
+  // Shows the cause's word over `puntoMondo` (the hands), kept inside the safe area.
+  void MostraCausaMorte(CausaMorte causa, const Vector3& puntoMondo);
 
  private:
   Routine RoutineMorte();

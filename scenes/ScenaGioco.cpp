@@ -17,6 +17,7 @@
 #include "play/ControllerLivello.h"
 #include "presentation/ControllerCamera.h"
 #include "presentation/Interfaccia.h"
+#include "presentation/PausaPartita.h"
 #include "presentation/ManoGrafica.h"
 #include "render/Camera.h"
 #include "render/HandRig.h"
@@ -183,6 +184,9 @@ ControllerLivello* ScenaGioco::Costruisci() {
   });
   parti.pulsanteRigioca->AddPersistent([rifLivello] {
     if (ControllerLivello* c = rifLivello.Get()) c->ResettaScena();
+  });
+  TemplateInterfaccia::CostruisciPausa(hud)->onHome.AddPersistent([rifLivello] {
+    if (ControllerLivello* c = rifLivello.Get()) c->TornaAllaHome();
   });
 
   GameObject* oggettoGiocatore = Oggetto("Giocatore");

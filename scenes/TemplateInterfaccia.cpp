@@ -6,6 +6,7 @@
 #include "framework/Shaker.h"
 #include "framework/Transizione.h"
 #include "presentation/Interfaccia.h"
+#include "presentation/PausaPartita.h"
 #include "presentation/PulsanteInterfaccia.h"
 #include "render/ParticleSystem.h"
 #include "render/ui/Canvas.h"
@@ -15,6 +16,7 @@
 #include "render/ui/RectTransform.h"
 #include "render/ui/SafeArea.h"
 #include "render/ui/Text.h"
+#include "render/ui/UiReport.h"
 #include "services/Traduzione_UI.h"
 
 namespace vc {
@@ -166,6 +168,7 @@ void CostruisciParticelle(Interfaccia* hud, Transform* telecamera) {
 // the ones the hands reach for next.
 void CostruisciInfo(Interfaccia* hud, Transform* sicura) {
   RectTransform* gruppo = Rettangolo("GruppoInfo", sicura, {0.5f, 1}, {0.5f, 1}, {0, -20}, {1000, 150});
+  UiReport::Track("hudInfo", gruppo);
   // Larger text grows the whole line from its top edge, so its parts keep their places.
   gruppo->GetTransform()->SetLocalScale(Vector3(Accessibilita::ScalaTesto()));
   gruppo->GetGameObject()->AddComponent<CanvasGroup>()->SetBlocksRaycasts(false);
@@ -202,6 +205,7 @@ void CostruisciCombo(Interfaccia* hud, Transform* sicura) {
   // Below the information line, however large its text.
   const float sotto = -185.0f - (Accessibilita::ScalaTesto() - 1.0f) * 150.0f;
   RectTransform* gruppo = Rettangolo("GruppoCombo", sicura, {0.5f, 1}, {0.5f, 1}, {0, sotto}, {640, 420});
+  UiReport::Track("hudCombo", gruppo);
   gruppo->GetTransform()->SetLocalScale(Vector3(0.6f * Accessibilita::ScalaTesto()));
   gruppo->GetGameObject()->AddComponent<CanvasGroup>()->SetBlocksRaycasts(false);
   auto* transizione = gruppo->GetGameObject()->AddComponent<Transizione>();
@@ -272,7 +276,86 @@ EventList<>* CostruisciPostGioco(Interfaccia* hud, Transform* radice) {
   return &pulsante->GetGameObject()->AddComponent<PulsanteInterfaccia>()->onClick;
 }
 
+// The death's cause, a word on a badge of its own colour; the HUD places it by the hands. It is
+// built after the fades, so it draws over the death fade.
+void CostruisciCausaMorte(Interfaccia* hud, Transform* radice) {
+  RectTransform* gruppo = Rettangolo("CausaMorte", radice, {0.5f, 0.5f}, {0.5f, 0.5f}, {0, 0}, {640, 150});
+  gruppo->GetGameObject()->AddComponent<CanvasGroup>()->SetBlocksRaycasts(false);
+  Pop(gruppo->GetGameObject(), 0.3f);
+  struct Causa {
+    CausaMorte causa;
+    Color colore;
+  };
+  const Causa cause[] = {{CausaMorte::Caduta, kInchiostro},
+                         {CausaMorte::Bruciato, Color::Rgb(240, 96, 24)},
+                         {CausaMorte::Fulminato, Color::Rgb(40, 150, 255)},
+                         {CausaMorte::Esploso, Color::Rgb(222, 40, 40)},
+                         {CausaMorte::Infilzato, Color::Rgb(128, 84, 178)}};
+  for (const Causa& c : cause) {
+    const std::string nome = NomeCausaMorte(c.causa);
+    Transform* voce = Pieno(("Causa" + nome).c_str(), gruppo->GetTransform())->GetTransform();
+    Forma("Ombra", voce, {0.5f, 0.5f}, {6, -8}, {640, 140}, kOmbra, 70);
+    Forma("Badge", voce, {0.5f, 0.5f}, {0, 0}, {640, 140}, c.colore, 70);
+    Text* parola = Scritta("Parola", voce, {0, 0}, {600, 130}, nome.c_str(), 84, kBianco, 0.07f);
+    Traduzione_UI::Aggiungi(parola->GetGameObject(), "Testi/Interfaccia/Morte" + nome);
+    hud->scritteCausaMorte[static_cast<int>(c.causa)] = voce->GetGameObject();
+    voce->GetGameObject()->SetActive(false);
+  }
+  UiReport::Track("deathCause", gruppo);
+  hud->gruppoCausaMorte = gruppo;
+  gruppo->GetGameObject()->SetActive(false);
+}
+
+// The pause card, a canvas of its own over the HUD and the tutorial card: a veil that takes every
+// touch, and in the safe area the word, a big resume button and the home button under it.
+PausaPartita* CostruisciPausa(Interfaccia* hud) {
+  GameObject* radice = GameObject::Create("CanvasPausa");
+  auto* canvas = radice->AddComponent<Canvas>();
+  canvas->SetReferenceResolution(Vector2(TemplateInterfaccia::larghezzaRiferimento, TemplateInterfaccia::altezzaRiferimento));
+  canvas->SetMatchShorterSide(true);
+  canvas->SetSortingOrder(TemplateInterfaccia::ordinePausa);
+  auto* pausa = radice->AddComponent<PausaPartita>();
+  pausa->hud = hud;
+  pausa->livello = hud->controllerLivello;
+
+  RectTransform* carta = Pieno("CartaPausa", radice->GetTransform());
+  Image* velo = Fader("Velo", carta->GetTransform(), Color(0.03f, 0.04f, 0.12f, 0.72f));
+  velo->SetRaycastTarget(true);  // no touch gets through to the play area while paused
+  Transform* sicura = Pieno("SafeArea", carta->GetTransform())->GetTransform();
+  sicura->GetGameObject()->AddComponent<SafeArea>();
+  Text* titolo = Scritta("Titolo", sicura, {0, 330}, {900, 160}, "PAUSED", 120, kBianco);
+  Traduzione_UI::Aggiungi(titolo->GetGameObject(), "Testi/Interfaccia/Pausa");
+
+  Image* riprendi = Forma("PulsanteRiprendi", sicura, {0.5f, 0.5f}, {0, 20}, {300, 300}, Color::Rgb(60, 200, 110), 150);
+  riprendi->SetRaycastTarget(true);
+  UiReport::Track("pauseResume", RectTransform::Of(riprendi->GetGameObject()));
+  Scritta("Freccia", riprendi->GetTransform(), {14, 0}, {300, 300}, "\u25B6", 170, kBianco, 0.05f);
+  Text* etichetta = Scritta("EtichettaRiprendi", sicura, {0, -190}, {700, 90}, "RESUME", 64, kOro);
+  Traduzione_UI::Aggiungi(etichetta->GetGameObject(), "Testi/Interfaccia/Riprendi");
+  Ref<PausaPartita> rif(pausa);
+  riprendi->GetGameObject()->AddComponent<PulsanteInterfaccia>()->onClick.AddPersistent([rif] {
+    if (PausaPartita* p = rif.Get()) p->Riprendi();
+  });
+
+  Image* home = Forma("PulsanteHome", sicura, {0.5f, 0.5f}, {0, -400}, {170, 170}, kBianco, 85);
+  home->SetRaycastTarget(true);
+  UiReport::Track("pauseHome", RectTransform::Of(home->GetGameObject()));
+  Transform* h = home->GetTransform();
+  Image* tetto = Forma("Tetto", h, {0.5f, 0.5f}, {0, 14}, {64, 64}, kInchiostro, 6);
+  tetto->GetTransform()->SetLocalEulerAngles(Vector3(0, 0, 45));
+  Forma("Corpo", h, {0.5f, 0.5f}, {0, -20}, {70, 56}, kInchiostro, 6);
+  Forma("Porta", h, {0.5f, 0.5f}, {0, -31}, {20, 34}, kBianco, 4);
+  home->GetGameObject()->AddComponent<PulsanteInterfaccia>()->onClick.AddPersistent([rif] {
+    if (PausaPartita* p = rif.Get()) p->Home();
+  });
+  pausa->carta = carta->GetGameObject();
+  carta->GetGameObject()->SetActive(false);
+  return pausa;
+}
+
 }  // namespace
+
+PausaPartita* TemplateInterfaccia::CostruisciPausa(Interfaccia* hud) { return vc::CostruisciPausa(hud); }
 
 PartiInterfaccia TemplateInterfaccia::Costruisci(Transform* telecamera) {
   if (!GameObject::FindObjectOfType<EventSystem>()) GameObject::Create("EventSystem")->AddComponent<EventSystem>();
@@ -319,6 +402,8 @@ PartiInterfaccia TemplateInterfaccia::Costruisci(Transform* telecamera) {
   hud->faderIniziale = iniziale->GetGameObject()->AddComponent<Transizione>();
   Opacita(hud->faderIniziale->animazioneUscita, 0, 0.6f);
   iniziale->GetGameObject()->SetActive(false);
+
+  CostruisciCausaMorte(hud, radice->GetTransform());
 
   if (telecamera) CostruisciParticelle(hud, telecamera);
   radice->SetActive(true);

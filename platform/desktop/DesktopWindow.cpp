@@ -1,5 +1,6 @@
 #include "platform/desktop/DesktopWindow.h"
 
+#include "engine/Application.h"
 #include "engine/Input.h"
 #include "engine/Log.h"
 #include "platform/desktop/DesktopKeys.h"
@@ -84,6 +85,9 @@ void OnFramebufferSize(GLFWwindow* /*w*/, int width, int height) {
   if (width > 0 && height > 0) Screen::SetSize(width, height);
 }
 
+// A minimised window is out of the player's sight, like a hidden page: the game pauses.
+void OnIconify(GLFWwindow* /*w*/, int iconified) { Application::NotifyHidden(iconified == GLFW_TRUE); }
+
 void OnFocus(GLFWwindow* w, int focused) {
   // Keys released while another window had focus never reach us.
   if (!focused) {
@@ -158,6 +162,7 @@ void DesktopWindow::InstallCallbacks() {
   glfwSetKeyCallback(window_, OnKey);
   glfwSetFramebufferSizeCallback(window_, OnFramebufferSize);
   glfwSetWindowFocusCallback(window_, OnFocus);
+  glfwSetWindowIconifyCallback(window_, OnIconify);
 }
 
 void DesktopWindow::Close() {

@@ -163,6 +163,7 @@ void Frame() {
 EM_BOOL OnVisibility(int, const EmscriptenVisibilityChangeEvent* e, void*) {
   bool hidden = e->hidden != 0;
   AudioListener::SetPaused(hidden);
+  Application::NotifyHidden(hidden);  // the game pauses (its pause card) while the page is away
   if (!hidden) {
     g.clock.Resume();
     g.nextDue = 0;

@@ -6,6 +6,7 @@
 // the moments a player sees (start, tutorial card, climb, idle home button,
 // combo, death, victory and the result card) are saved as
 // artifacts/presentation/gioco-*.png.
+#include "engine/Application.h"
 #include "engine/GameObject.h"
 #include "engine/SceneManager.h"
 #include "engine/Time.h"
@@ -16,6 +17,7 @@
 #include "play/ControllerLivello.h"
 #include "play/Tutorial.h"
 #include "presentation/Interfaccia.h"
+#include "presentation/PausaPartita.h"
 #include "render/Renderer.h"
 #include "render/ui/Canvas.h"
 #include "render/ui/RectTransform.h"
@@ -202,6 +204,49 @@ TEST_F(GiocoScreenshotTest, TheMomentsOfARunAsAPlayerSeesThem) {
   Shoot(50);
   EXPECT_TRUE(hud->faderMorte->GetGameObject()->ActiveSelf());
   EXPECT_TRUE(Save("gioco-morte.png", Shoot()));
+}
+
+  // A rect's box on screen.
+Riquadro BoxDi(RectTransform* rt) {
+  Canvas::UpdateAllLayouts();
+  Vector3 c[4];
+  rt->GetWorldCorners(c);
+  return {std::max(0, static_cast<int>(c[0].x)), std::max(0, static_cast<int>(c[0].y)),
+          std::min(720, static_cast<int>(c[2].x)),  // the fixture's window
+          std::min(1280, static_cast<int>(c[2].y))};
+}
+
+// A hand burnt on a hot rung: the cause's orange badge shows by the hands over the death fade;
+// the page going out of sight: the pause card with its green resume button over a dimmed game.
+TEST_F(GiocoScreenshotTest, ADeathShowsItsCauseAndAHiddenPageThePauseCard) {
+  std::vector<DatiPiolo> pioli(20, DatiPiolo(TipoPiolo::Normale));
+  pioli[1] = DatiPiolo(TipoPiolo::Incandescente);
+  ASSERT_NO_FATAL_FAILURE(Gioca(std::make_shared<Livello>(pioli)));
+  Tap(0.4);
+  for (int i = 0; i < 400 && !hud->isPassaggioInCorso; ++i) Shoot(1);
+  ASSERT_TRUE(hud->isPassaggioInCorso);
+  EXPECT_EQ(giocatore->causaMorte, CausaMorte::Bruciato);
+  const test::Picture bruciato = Shoot(40);
+  EXPECT_TRUE(Save("gioco-morte-bruciato.png", bruciato));
+  const Riquadro badge = BoxDi(hud->gruppoCausaMorte);
+  const int area = (badge.x1 - badge.x0) * (badge.y1 - badge.y0);
+  ASSERT_GT(area, 0);
+  EXPECT_GT(DelColore(bruciato, badge, Color::Rgb(240, 96, 24)), area / 4);  // the burnt badge's orange
+
+  ASSERT_NO_FATAL_FAILURE(Gioca(20));
+  Tap(0.4);
+  Application::NotifyHidden(true);
+  Application::NotifyHidden(false);
+  PausaPartita* pausa = GameObject::FindObjectOfType<PausaPartita>();
+  ASSERT_TRUE(pausa && pausa->isAperta);
+  const test::Picture carta = Shoot(20);
+  EXPECT_TRUE(Save("gioco-pausa.png", carta));
+  GameObject* riprendi = GameObject::Find("PulsanteRiprendi");
+  ASSERT_TRUE(riprendi);
+  const Riquadro pulsante = BoxDi(RectTransform::Of(riprendi));
+  const int areaPulsante = (pulsante.x1 - pulsante.x0) * (pulsante.y1 - pulsante.y0);
+  EXPECT_GT(DelColore(carta, pulsante, Color::Rgb(60, 200, 110)), areaPulsante / 3);
+  pausa->Riprendi();
 }
 
 // Every rung kind, first ten plain rungs so the climb starts on safe ground.
