@@ -19,6 +19,9 @@ class ProgressoDailyReward {
   StatoDailyReward race = StatoDailyReward::DaFare;
   int32_t valoreStory = 0;
   int32_t valoreArcade = 0;
+  // The goals' whole date (YYYYMMDD); 0 before the first draw. The day of the
+  // year alone cannot tell a clock moved back or a year later from today.
+  int32_t dataObiettivi = 0;
 
   void AzzeraObiettivi() { story = arcade = race = StatoDailyReward::DaFare; }
   // How many of the three goals are Completata (0 … 3).
@@ -28,6 +31,6 @@ class ProgressoDailyReward {
   }
 };
 
-VC_RECORD(ProgressoDailyReward, oggi, ieri, story, arcade, race, valoreStory, valoreArcade)
+VC_RECORD(ProgressoDailyReward, oggi, ieri, story, arcade, race, valoreStory, valoreArcade, dataObiettivi)
 
 }  // namespace vc

@@ -120,8 +120,13 @@ std::vector<std::string> SalvataggioVerticora::Normalizza(int numeroLivelli, con
   // Lists only grow: entries beyond the game's lists stay stored (and unused).
   for (size_t i = listaProgressoLivelli.size(); i < static_cast<size_t>(std::max(numeroLivelli, 0)); ++i)
     listaProgressoLivelli.emplace_back(static_cast<int32_t>(i + 1));
-  for (size_t i = listaProgressoAchievement.size(); i < idAchievement.size(); ++i)
-    listaProgressoAchievement.emplace_back(idAchievement[i]);
+  // Achievements by identifier: a stored list in another order (or with other
+  // entries) keeps its entries, and each game achievement gets one of its own.
+  for (const std::string& id : idAchievement) {
+    const bool presente = std::any_of(listaProgressoAchievement.begin(), listaProgressoAchievement.end(),
+                                      [&](const ProgressoAchievement& p) { return p.idAchievement == id; });
+    if (!presente) listaProgressoAchievement.emplace_back(id);
+  }
   if (listaManiSbloccate.size() < static_cast<size_t>(kNumeroSkin)) listaManiSbloccate.resize(kNumeroSkin);
   listaManiSbloccate[0].destra = listaManiSbloccate[0].sinistra = true;
 

@@ -64,7 +64,6 @@ void BottoneRotondo::Premuto() {
         case StatoDailyReward::DaFare:
           if (modale) {
             modale->ImpostaModale();
-            DailyRewardManager::Instance()->ImpostaModaleDaily(modale.Get(), modalita);
             modale->Apri();
           }
           break;

@@ -1,5 +1,6 @@
 #include "meta/MobileServicesManager.h"
 
+#include "core/IControllerGioco.h"
 #include "engine/Log.h"
 
 #include <algorithm>
@@ -20,6 +21,7 @@ void MobileServicesManager::InizializzaGameServices() {
       if (MobileServicesManager* m = self.Get()) {
         m->isLoggedIn = true;
         m->isAccessoFallito = false;
+        m->ReinviaAchievementCompletati();
       }
     });
     servizi.onSignInFailed.AddPersistent([self](const std::string& errore) {
@@ -44,6 +46,42 @@ void MobileServicesManager::MostraLeaderboard(const std::string& idLeaderboard) 
     return;
   }
   GameServices::Instance().ShowLeaderboard(idLeaderboard);
+}
+
+void MobileServicesManager::SubmitScore(int64_t punteggio, const std::string& nomeLeaderboard,
+                                        std::function<void(bool)> callback) {
+  if (!isGameServicesInizializzato()) return;
+  GameServices::Instance().SubmitScore(nomeLeaderboard, punteggio, std::move(callback));
+}
+
+void MobileServicesManager::CaricaPunteggioLocale(const std::string& nomeLeaderboard,
+                                                  std::function<void(const std::string&, std::optional<int64_t>)> callback) {
+  if (!isGameServicesInizializzato()) return;
+  GameServices::Instance().LoadPlayerScore(nomeLeaderboard, std::move(callback));
+}
+
+void MobileServicesManager::SbloccaAchievement(const std::string& nomeAchievement) {
+  if (!isGameServicesInizializzato()) return;
+  ++sblocchiInviati;
+  GameServices::Instance().UnlockAchievement(nomeAchievement, {});
+}
+
+void MobileServicesManager::AumentaProgressoAchievement(const std::string& nomeAchievement, float percentuale) {
+  if (!isGameServicesInizializzato()) return;
+  const int passi = static_cast<int>(std::clamp(percentuale, 0.0f, 100.0f));
+  if (passi > 0) GameServices::Instance().IncrementAchievement(nomeAchievement, passi, {});
+}
+
+void MobileServicesManager::SignOut() {
+  GameServices::Instance().SignOut();
+  isLoggedIn = false;
+}
+
+void MobileServicesManager::ReinviaAchievementCompletati() {
+  IControllerGioco* controller = IControllerGioco::Attivo();
+  if (!controller) return;
+  for (const ProgressoAchievement& p : controller->Salvataggio().listaProgressoAchievement)
+    if (p.completato && !p.idAchievement.empty()) SbloccaAchievement(p.idAchievement);
 }
 
 int64_t MobileServicesManager::ApriSalvataggioCloud(const std::string& nomeSalvataggio) {

@@ -2,6 +2,8 @@
 // services. Every call but sign-out is skipped while the game services are
 // not initialised, so the game plays fully offline. The package runtime of a
 // phone's services has no stand-in here: it is ready once Inizializza ran.
+// After every successful sign-in the achievements the save has completed are
+// sent again, so those completed offline reach the platform.
 #pragma once
 
 #include "engine/GameServices.h"
@@ -9,6 +11,7 @@
 
 #include <cstdint>
 #include <functional>
+#include <optional>
 #include <string>
 
 namespace vc {
@@ -33,7 +36,18 @@ class MobileServicesManager : public SingletonIstanziabile<MobileServicesManager
   void InizializzaGameServices();
 
   void MostraAchievement();
+  // Not ready: starts the services' initialisation instead. An empty name lists every leaderboard.
   void MostraLeaderboard(const std::string& idLeaderboard);
+  // A score to a leaderboard; skipped without initialised game services.
+  void SubmitScore(int64_t punteggio, const std::string& nomeLeaderboard, std::function<void(bool)> callback = {});
+  void CaricaPunteggioLocale(const std::string& nomeLeaderboard,
+                             std::function<void(const std::string&, std::optional<int64_t>)> callback);
+  void SbloccaAchievement(const std::string& nomeAchievement);
+  void AumentaProgressoAchievement(const std::string& nomeAchievement, float percentuale);
+  void SignOut();
+  // Sends every achievement the save has completed (unlocks made offline reach the platform).
+  void ReinviaAchievementCompletati();
+  int64_t sblocchiInviati = 0;  // unlock requests sent (the run report, tests)
 
   // Returns the number of this open (compare with apertureConcluse); 0 when skipped.
   int64_t ApriSalvataggioCloud(const std::string& nomeSalvataggio);

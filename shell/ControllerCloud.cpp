@@ -155,13 +155,15 @@ Routine Controller::ScegliSalvataggio() {
 
   // Normalisation: the record fits the game's levels, achievements and skins.
   CaricaListaLivelli();
-  std::vector<std::string> idAchievement;  // the achievement list is the achievements work's
+  const std::vector<std::string> idAchievement = AchievementManager::IdentificativiAchievement();
   for (const std::string& riga : salvataggio.Normalizza(static_cast<int>(listaLivelli.size()), idAchievement))
     Debug::LogWarning("SALVATAGGIO: valore corretto: " + riga);
   ++salvataggio.accensioniTotaliUtente;
   Salva(true);
   if (dailyRewardManager) dailyRewardManager->AggiornaDailyReward();
-  inizializzato = true;
+  isSalvataggioScelto = true;
+  // A play scene started on its own has no other start-up.
+  if (!avvioShell_) inizializzato = true;
 }
 
 void Controller::SalvaInCloud(const std::string& testo) {

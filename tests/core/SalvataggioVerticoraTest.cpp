@@ -33,7 +33,7 @@ TEST(SalvataggioVerticoraTest, StoredFormHasEveryFieldInOrder) {
       "listaManiSbloccate", "listaProgressoLivelli", "listaProgressoAchievement"};
   EXPECT_EQ(nomi, attesi);
   EXPECT_EQ(DumpJson(j["dailyReward"], false),
-            R"({"oggi":1,"ieri":0,"story":0,"arcade":0,"race":0,"valoreStory":0,"valoreArcade":0})");
+            R"({"oggi":1,"ieri":0,"story":0,"arcade":0,"race":0,"valoreStory":0,"valoreArcade":0,"dataObiettivi":0})");
   EXPECT_EQ(j["listaManiSbloccate"].size(), 18u);
   EXPECT_EQ(DumpJson(j["listaManiSbloccate"][0], false), R"({"sinistra":true,"destra":true})");
   EXPECT_TRUE(j["recordRace"].is_array());
