@@ -11,6 +11,7 @@
 #include "framework/PoolSystem.h"
 #include "framework/TransizioneExtensionMethod.h"
 #include "ladder/Livello.h"
+#include "meta/AdManager.h"
 #include "meta/MobileServicesManager.h"
 #include "presentation/GestoreMateriali.h"
 #include "services/AudioManagerExtensionMethod.h"
@@ -54,6 +55,7 @@ Routine Controller::RoutineAvvio() {
   AvviaSalvataggio();
   if (sviluppo) co_await NextFrame{};
   else co_await WaitRealtime{1.0f};
+  AnnotaPercorso("scene:" + SceneManager::ActiveSceneName());
   if (!sviluppo || impostazioniDebug.attivaMainMenu) {
     if (GameObject* menu = menuIniziale.Get()) {
       if (IControllerMenu* router = IControllerMenu::Attivo()) router->AttivaMenuIniziale(menu);
@@ -113,6 +115,9 @@ Routine Controller::RoutineCambiaScena(std::string scena) {
     Debug::LogError("Controller: la scena " + scena + " non esiste");
   }
   co_await NextFrame{};
+  AnnotaPercorso("scene:" + SceneManager::ActiveSceneName());
+  // A play scene left with its clock stopped (a tutorial card up) must not leave the next scene paused.
+  if (scena == "Menu") Time::SetTimeScale(1.0f);
   if (intercettatore) intercettatore->AttaccaAllaTelecamera();
   if (OpzioniManager* opzioni = OpzioniManager::IsCreato() ? OpzioniManager::Instance() : nullptr)
     AudioListener::SetVolume(opzioni->opzioniAudio.volume);
@@ -154,6 +159,10 @@ void Controller::CaricaLivello(const std::string& nomeLivello, Modalita modalita
 void Controller::InizializzaManager() {
   if (isManagerInizializzato_) return;
   isManagerInizializzato_ = true;
+  if (AdManager::IsCreato()) {
+    AdManager::Instance()->Inizializza();
+    return;
+  }
   Adverts& adverts = Adverts::Instance();
   if (adverts.IsSupported() && !adverts.IsInitialized()) adverts.Initialize("verticora", false);
 }
@@ -251,6 +260,11 @@ void Controller::CaricaTuttiPunteggiOnline() {
 // ---- adverts and rating ----
 
 void Controller::ShowRewardedAd(Callback callbackSuccesso, Callback callbackFallimento) {
+  if (AdManager::IsCreato()) {
+    AdManager::Instance()->ShowRewardedAd(std::move(callbackSuccesso), std::move(callbackFallimento));
+    return;
+  }
+  // No advert manager (a scene started on its own): straight to the platform's service.
   Adverts& adverts = Adverts::Instance();
   if (!adverts.IsSupported() || !adverts.IsReady(kPlacementRewarded)) {
     // Nothing can play: the caller still hears back, or its button would do nothing.
@@ -281,6 +295,11 @@ void Controller::ChiediValutazione() {
 
 // ---- report ----
 
+void Controller::AnnotaPercorso(const std::string& tappa) {
+  if (percorso_.size() >= 64) percorso_.erase(percorso_.begin());
+  percorso_.push_back(tappa);
+}
+
 void Controller::CompilaRapportoShell(Json& s) const {
   s["scene"] = SceneManager::ActiveSceneName();
   s["initialised"] = inizializzato;
@@ -297,6 +316,7 @@ void Controller::CompilaRapportoShell(Json& s) const {
         if (IToast* t = ToastDi(go))
           toast.push_back({{"text", t->TestoMostrato()}, {"top", t->Direzione() == TipoToast::Alto}, {"shown", t->IsAttivo()}});
   s["toasts"] = std::move(toast);
+  s["route"] = percorso_;
   if (const IControllerMenu* router = IControllerMenu::Attivo()) {
     router->CompilaRapporto(s);
   } else {
