@@ -24,6 +24,7 @@ GameObject* GameObject::Create(std::string name, Transform* parent) {
   if (parent) {
     t->parent_ = parent;
     parent->children_.push_back(t);
+    ++Transform::parentingVersion_;
     go->activeInHierarchy_ = parent->GetGameObject()->ActiveInHierarchy();
   } else {
     Engine::AddRoot(go);

@@ -11,6 +11,7 @@ namespace vc {
 void Transform::MarkDirty() {
   if (dirty_) return;  // the subtree is already dirty
   dirty_ = true;
+  rotationValid_ = false;
   ++version_;
   if (physicsWatch_ >= 0) PhysicsWorld::TransformMoved(physicsWatch_);
   for (Transform* c : children_) c->MarkDirty();
@@ -62,7 +63,15 @@ void Transform::SetPosition(const Vector3& p) {
 }
 
 Quaternion Transform::Rotation() const {
-  return parent_ ? glm::normalize(parent_->Rotation() * localRotation_) : localRotation_;
+  // Cached beside the world matrix: billboards and world-space turns ask for it
+  // every frame, and it is a product up the whole parent chain. Valid only
+  // while the matrix is (a MarkDirty clears both).
+  LocalToWorldMatrix();
+  if (!rotationValid_) {
+    worldRotation_ = parent_ ? glm::normalize(parent_->Rotation() * localRotation_) : localRotation_;
+    rotationValid_ = true;
+  }
+  return worldRotation_;
 }
 
 void Transform::SetRotation(const Quaternion& q) {
@@ -95,6 +104,7 @@ void Transform::LookAt(const Vector3& target, const Vector3& up) {
 
 void Transform::Detach() {
   if (!parent_) return;
+  ++parentingVersion_;
   auto& sib = parent_->children_;
   sib.erase(std::remove(sib.begin(), sib.end(), this), sib.end());
   parent_ = nullptr;
@@ -110,6 +120,7 @@ void Transform::SetParent(Transform* parent, bool worldPositionStays) {
   Detach();
   parent_ = parent;
   if (parent_) parent_->children_.push_back(this);
+  ++parentingVersion_;
   if (worldPositionStays) {
     Vector3 ps = parent_ ? parent_->LossyScale() : Vector3(1);
     localScale_ = Vector3(ps.x != 0 ? ws.x / ps.x : ws.x, ps.y != 0 ? ws.y / ps.y : ws.y, ps.z != 0 ? ws.z / ps.z : ws.z);

@@ -68,6 +68,9 @@ class Transform final : public Component {
 
   // Bumps whenever this transform's world matrix changes.
   uint64_t Version() const;
+  // Bumps whenever any transform gets or loses a parent (layout passes skip
+  // a tree nothing was moved into or out of).
+  static uint64_t ParentingVersion() { return parentingVersion_; }
 
  private:
   friend class GameObject;
@@ -75,6 +78,7 @@ class Transform final : public Component {
   friend class PhysicsWorld;
   void MarkDirty();
   void Detach();  // from the parent's children list
+  static inline uint64_t parentingVersion_ = 0;
 
   Vector3 localPosition_{0, 0, 0};
   Quaternion localRotation_{1, 0, 0, 0};
@@ -83,6 +87,8 @@ class Transform final : public Component {
   std::vector<Transform*> children_;
   mutable Matrix4 world_{1.0f};
   mutable bool dirty_ = true;
+  mutable Quaternion worldRotation_{1, 0, 0, 0};
+  mutable bool rotationValid_ = false;  // worldRotation_ holds (only ever while !dirty_)
   mutable uint64_t version_ = 1;
   // Set while colliders sit on this object: a change of the world matrix then
   // tells the physics world to refresh them (its watch slot, -1 when none).

@@ -43,6 +43,10 @@ void LookAt::Look() {
   Transform* bersaglio = target.Get();
   if (!bersaglio) return;
   Transform* t = GetTransform();
+  const unsigned impostazioni = Impostazioni();
+  if (bersaglio == targetVisto_ && impostazioni == impostazioniViste_ && bersaglio->Version() == versioneTarget_ &&
+      t->Version() == versionePropria_)
+    return;
   Vector3 d;
   if (allineaAsseTarget) {
     d = bersaglio->Forward();
@@ -56,6 +60,15 @@ void LookAt::Look() {
   }
   if (invertiAsse) d = -d;
   ImpostaAsse(t, asseLocalUp, d);
+  targetVisto_ = bersaglio;
+  impostazioniViste_ = impostazioni;
+  versioneTarget_ = bersaglio->Version();
+  versionePropria_ = t->Version();
+}
+
+unsigned LookAt::Impostazioni() const {
+  return static_cast<unsigned>(asseLocalUp) << 5 | unsigned{allineaAsseTarget} << 4 | unsigned{invertiAsse} << 3 |
+         unsigned{x} << 2 | unsigned{y} << 1 | unsigned{z};
 }
 
 void LookAt::ImpostaAsse(Transform* t, Asse asse, const Vector3& direzione) {

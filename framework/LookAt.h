@@ -31,6 +31,15 @@ class LookAt : public Component {
 
   // Sets one of a transform's axes to a world direction.
   static void ImpostaAsse(Transform* t, Asse asse, const Vector3& direzione);
+
+ private:
+  // What the last look saw: when neither the target nor this node has moved
+  // since and the settings are the same, the turn it set still holds (a still
+  // camera costs nothing).
+  unsigned Impostazioni() const;
+  const Transform* targetVisto_ = nullptr;
+  unsigned impostazioniViste_ = ~0u;
+  uint64_t versioneTarget_ = 0, versionePropria_ = 0;
 };
 
 }  // namespace vc

@@ -14,9 +14,4 @@ Aabb Aabb::Transformed(const Matrix4& m) const {
   return {c - r, c + r};
 }
 
-void Aabb::Encapsulate(const Vector3& p) {
-  min = glm::min(min, p);
-  max = glm::max(max, p);
-}
-
 }  // namespace vc

@@ -12,7 +12,11 @@ struct Aabb {
   Vector3 Extents() const { return (max - min) * 0.5f; }
   // The box of this box transformed by m (all eight corners).
   Aabb Transformed(const Matrix4& m) const;
-  void Encapsulate(const Vector3& p);
+  // Inline: particle systems grow their bounds by every particle every frame.
+  void Encapsulate(const Vector3& p) {
+    min = glm::min(min, p);
+    max = glm::max(max, p);
+  }
 };
 
 }  // namespace vc

@@ -89,7 +89,11 @@ void LineRenderer::Rebuild() {
 }
 
 bool LineRenderer::WorldBounds(Aabb& out) const {
-  if (dirty_ || points_.size() < 2) return false;  // rebuilt in Collect, so not culled this frame
+  if (points_.size() < 2) return false;
+  // A changed line is rebuilt here rather than in Collect, so it is culled by its
+  // bounds like any other drawable (a line redrawn every frame would otherwise
+  // cost a draw call wherever it is). Culled or not, it is built once a frame.
+  if (dirty_) const_cast<LineRenderer*>(this)->Rebuild();
   out = worldSpace_ ? bounds_ : bounds_.Transformed(GetTransform()->LocalToWorldMatrix());
   return true;
 }

@@ -68,8 +68,20 @@ bool Canvas::IsRootCanvas() const {
   return !parent || !parent->GetGameObject()->GetComponentInParent<Canvas>();
 }
 
+Canvas::LayoutKey Canvas::LayoutKeyNow() const {
+  return {Screen::Width(), Screen::Height(), ScaleFactor(), Transform::ParentingVersion(), RectTransform::Version()};
+}
+
+void Canvas::UpdateLayoutIfChanged() {
+  // A HUD that did not change needs no pass: its setters settle their own
+  // subtrees; only the screen, the scale and re-parenting are caught here.
+  if (IsRootCanvas() && LayoutKeyNow() == laidOut_) return;
+  UpdateLayout();
+}
+
 void Canvas::UpdateLayout() {
   if (!IsRootCanvas()) return;
+  laidOut_ = LayoutKeyNow();
   const float scale = ScaleFactor();
   const float w = static_cast<float>(Screen::Width()), h = static_cast<float>(Screen::Height());
   RectTransform* rt = GetRectTransform();
@@ -101,7 +113,7 @@ void Canvas::UpdateAllLayouts() {
   // Copied: a layout pass may wake a canvas (and so change the registry).
   static std::vector<Canvas*> roots;
   roots = ActiveRootCanvases();
-  for (Canvas* c : roots) c->UpdateLayout();
+  for (Canvas* c : roots) c->UpdateLayoutIfChanged();
 }
 
 void Canvas::CollectAll(std::vector<CanvasItem>& items) {

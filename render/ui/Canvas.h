@@ -55,6 +55,8 @@ class Canvas : public Component {
 
   // Sizes the root to the screen and settles every rectangle below it.
   void UpdateLayout();
+  // The same, unless nothing it depends on changed since this canvas's last pass.
+  void UpdateLayoutIfChanged();
   // The graphics of this canvas in draw order (appended to items).
   void Collect(std::vector<CanvasItem>& items) const;
 
@@ -77,6 +79,14 @@ class Canvas : public Component {
   float planeDistance_ = 100;
   Ref<Component> worldCamera_;
   uint64_t sequence_ = 0;  // creation order among canvases of equal sorting order
+  struct LayoutKey {
+    int width = -1, height = -1;
+    float scale = 0;
+    uint64_t parenting = 0, rects = 0;
+    friend bool operator==(const LayoutKey&, const LayoutKey&) = default;
+  };
+  LayoutKey LayoutKeyNow() const;
+  LayoutKey laidOut_;  // what the last pass saw
 };
 
 }  // namespace vc

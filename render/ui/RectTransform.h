@@ -14,7 +14,9 @@
 // anchoredPosition are the same thing. When the reference moves (the parent
 // resized, anchors or pivot changed) the local position moves with it, so
 // anchoredPosition keeps its value; the parent's setters and the canvas's
-// per-frame pass push such changes down the tree.
+// layout pass push such changes down the tree. The pass runs each frame but
+// skips a canvas when the screen, its scale and the tree's parenting are as
+// they were at its last pass (Version: a RectTransform made or undriven).
 #pragma once
 
 #include "engine/Component.h"
@@ -87,7 +89,12 @@ class RectTransform : public Component {
 
   // Canvas use: a root whose size is set, not derived from a parent.
   void SetDrivenSize(Vector2 size);
-  void ClearDriven() { driven_ = false; }
+  void ClearDriven() {
+    driven_ = false;
+    ++version_;
+  }
+  RectTransform() { ++version_; }
+  static uint64_t Version() { return version_; }
   bool IsDriven() const { return driven_; }
 
  private:
@@ -109,6 +116,7 @@ class RectTransform : public Component {
   mutable Vector2 reference_{0, 0};
   mutable const Transform* parent_ = nullptr;
   mutable bool synced_ = false;
+  static inline uint64_t version_ = 0;
 };
 
 }  // namespace vc
