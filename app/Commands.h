@@ -54,6 +54,10 @@ std::shared_ptr<Livello> LoadPlayableLevel(const std::string& level, std::string
 // Prints `verticora: cannot play level "LEVEL": REASON` and gives exit status 2.
 int RefuseLevel(const std::string& level, const std::string& reason);
 
+// Set by the options that choose what to play (--mode, --level, --environment, --bot): the window
+// then opens straight on the play scene instead of the menus.
+bool& PlayRequested();
+
 // Takes `--environment NAME|N` out of `args` and sets the play scene's level in that
 // environment; an exit status on a bad name.
 std::optional<int> TakeEnvironmentOption(Args& args);

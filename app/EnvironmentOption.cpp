@@ -48,6 +48,7 @@ std::optional<int> TakeEnvironmentOption(Args& args) {
   if (!livello) livello = std::make_shared<Livello>();
   livello->ambientazione = *scelta;
   ScenaGioco::SetLivello(livello);
+  PlayRequested() = true;
   return std::nullopt;
 }
 

@@ -53,6 +53,7 @@ std::optional<int> TakeModeOption(Args& args) {
   if (livello && ambiente)
     return Usage("give --level or --environment, not both");
   ScenaGioco::SetModalita(modalita);
+  PlayRequested() = true;
 
   // A race without a level plays the weekday's race level, as the game does.
   if (modalita == Modalita::Race && !livello) livello = NomeGiornoDellaSettimana(Oggi());
@@ -63,6 +64,11 @@ std::optional<int> TakeModeOption(Args& args) {
     ScenaGioco::SetLivello(l);
   }
   return std::nullopt;
+}
+
+bool& PlayRequested() {
+  static bool requested = false;
+  return requested;
 }
 
 void TakeNoSaveOption(Args& args) {

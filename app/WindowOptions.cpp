@@ -1,9 +1,11 @@
 // The window's options, for the desktop window and the web page alike:
 // `[--scene NAME] [--size WxH] [--render-scale S] [--screenshot FILE --frames N]
-// [--trace]`. Without --scene the game opens on its menu, else its play scene.
+// [--trace]`. Without --scene the game opens on its menu (on the play scene when
+// a mode, level, environment or the bot was asked for).
 #include "app/Commands.h"
 #include "engine/SceneManager.h"
 #include "scenes/Scenes.h"
+#include "shell/Controller.h"
 
 #include <cstdio>
 #include <cstdlib>
@@ -90,10 +92,17 @@ std::optional<int> DescribeWindow(const Args& args, AppDescription& app) {
   if (framesGiven && app.screenshot.empty()) app.windowFrames = app.frames;
   // Play records into the player's save; a screenshot stays away from it (nothing outside the
   // picture may vary).
+  if (app.requestedScene.empty() && PlayRequested()) app.requestedScene = "Gioco";
   app.registerScenes = [shot = !app.screenshot.empty(), scene = app.requestedScene] {
     RegisterAppScenes();
-    const bool play = scene == "Gioco" || (scene.empty() && !SceneManager::Has("Menu"));
+    const bool menu = scene == "Menu" || (scene.empty() && SceneManager::Has("Menu"));
+    const bool play = scene == "Gioco" || (scene.empty() && !menu);
     if (play && !shot) StartGameController();
+    if (menu) {
+      // A picture of the menus shows a new player's game, whatever the save holds.
+      if (shot) Controller::salvataggioDisattivato = true;
+      StartShell();
+    }
   };
   if (app.requestedScene.empty()) app.firstScenes = {"Menu", "Gioco"};
   else app.firstScenes = {app.requestedScene};

@@ -1,14 +1,45 @@
-// Modale: a modal dialog of the menus. Only the calls the round buttons make exist so far; the menu screens work fills it in.
+// Modale: a modal dialog over a screen. Opening it tells the router a modal
+// is open (the back key then does nothing) and blocks menu touches until its
+// appear has finished; closing does the same the other way. Its buttons are
+// wired by the owner screen's builder to that screen's actions.
 #pragma once
 
 #include "engine/Component.h"
+#include "menus/DatiModale.h"
+
+#include <memory>
+#include <string>
 
 namespace vc {
 
+class Canvas;
+class Image;
+class Text;
+
 class Modale : public Component {
  public:
-  void ImpostaModale();  // fills it from its data asset: filled by the menu screens work
-  void Apri();           // opens it: filled by the menu screens work
+  // ---- configuration (set by the builder) ----
+  bool impostaOnStart = true;
+  std::shared_ptr<DatiModale> datiModale;
+  Text* scrittaTitolo = nullptr;
+  Text* scrittaSottotitolo = nullptr;
+  Text* scrittaBottoneSi = nullptr;
+  Text* scrittaBottoneNo = nullptr;
+  Image* iconaSi = nullptr;
+
+  // ---- state ----
+  bool isAperta = false;
+  std::string nomeIconaSi;  // the icon on the yes button
+
+  void Start() override;
+
+  // Fills it from `datiModale`, when set.
+  void ImpostaModale();
+  void ImpostaModale(const DatiModale& dati);
+  void ImpostaModale(const std::string& iconaSi, const StringaTradotta& titolo, const StringaTradotta& sottotitolo,
+                     const StringaTradotta& si, const StringaTradotta& no);
+  void Apri();
+  void Chiudi();
 };
 
 }  // namespace vc

@@ -35,6 +35,8 @@ class MobileServicesManager : public SingletonIstanziabile<MobileServicesManager
   void Inizializza();
   void InizializzaGameServices();
 
+  // A score to a leaderboard; skipped without initialised game services.
+  void SubmitScore(const std::string& idLeaderboard, int64_t punteggio);
   void MostraAchievement();
   // Not ready: starts the services' initialisation instead. An empty name lists every leaderboard.
   void MostraLeaderboard(const std::string& idLeaderboard);

@@ -4,6 +4,7 @@
 #include "engine/BoxCollider.h"
 #include "engine/GameObject.h"
 #include "engine/LayerMask.h"
+#include "engine/Log.h"
 #include "engine/SceneManager.h"
 #include "engine/Template.h"
 #include "framework/InputFromKeyboard.h"
@@ -12,6 +13,7 @@
 #include "ladder/Giocatore.h"
 #include "ladder/Livello.h"
 #include "ladder/Mano.h"
+#include "menus/ControllerMenu.h"
 #include "play/ControllerLivello.h"
 #include "presentation/ControllerCamera.h"
 #include "presentation/Interfaccia.h"
@@ -170,6 +172,14 @@ ControllerLivello* ScenaGioco::Costruisci() {
   Ref<ControllerLivello> rifLivello(controller);
   parti.pulsanteHome->AddPersistent([rifLivello] {
     if (ControllerLivello* c = rifLivello.Get()) c->TornaAllaHome();
+  });
+  // The result screens open over the play scene through the menu router (no calling screen).
+  hud->apriMenu.AddPersistent([](TipoMenu menu) {
+    if (!ControllerMenu::IsCreato()) {
+      Debug::Log("Interfaccia: nessun menu per la schermata " + std::to_string(static_cast<int>(menu)));
+      return;
+    }
+    ControllerMenu::Instance()->CambiaMenu(menu, nullptr, true, true);
   });
   parti.pulsanteRigioca->AddPersistent([rifLivello] {
     if (ControllerLivello* c = rifLivello.Get()) c->ResettaScena();

@@ -1,7 +1,10 @@
 #include "scenes/Scenes.h"
 
 #include "framework/RiproduttoreSuoni.h"
+#include "menus/ControllerMenu.h"
 #include "scenes/ScenaGioco.h"
+#include "scenes/ScenaMenu.h"
+#include "scenes/TemplateShell.h"
 #include "engine/GameObject.h"
 #include "shell/Controller.h"
 #include "shell/OpzioniManager.h"
@@ -21,10 +24,12 @@ void RegisterAllScenes() {
                              });
   // Each scene folder adds its registration call here.
   ScenaGioco::Registra();
+  ScenaMenu::Registra();
 }
 
-void StartGameController() {
-  if (Controller::IsCreato()) return;
+namespace {
+
+Controller* CreaController() {
   if (!OpzioniManager::IsCreato()) GameObject::Create("OpzioniManager")->AddComponent<OpzioniManager>();
   Controller* controller = GameObject::Create("Controller")->AddComponent<Controller>();
   // Each apply of the options reaches the vibration and the music too.
@@ -32,6 +37,23 @@ void StartGameController() {
   OpzioniManager::Instance()->eventoApplicaImpostazioni.AddPersistent([ref] {
     if (Controller* c = ref.Get()) c->ApplicaImpostazioni();
   });
+  return controller;
+}
+
+}  // namespace
+
+void StartShell() {
+  if (Controller::IsCreato()) return;
+  Controller* controller = CreaController();
+  TemplateShell::Costruisci(controller);
+  controller->AvviaShell();
+}
+
+void StartGameController() {
+  if (Controller::IsCreato()) return;
+  Controller* controller = CreaController();
+  // The result screens and the way home work from a level started on its own too.
+  GameObject::Create("ControllerMenu", controller->GetTransform())->AddComponent<ControllerMenu>();
   controller->modalita = ScenaGioco::GetModalita();
   if (controller->modalita != Modalita::Arcade) controller->livelloDaCaricare = ScenaGioco::GetLivello();
   controller->AvviaSalvataggio();

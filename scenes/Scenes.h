@@ -14,4 +14,9 @@ void RegisterAllScenes();
 // stand-alone play scene's mode and level. Nothing happens when it exists.
 void StartGameController();
 
+// The game controller of the app's own start: the loading curtain as splash, the
+// record, the menu router, toasts, then the first screen of the "Menu" scene
+// after a second. Nothing happens when a controller exists.
+void StartShell();
+
 }  // namespace vc

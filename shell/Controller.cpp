@@ -34,14 +34,6 @@ Controller::Controller() {
   });
 }
 
-// Filled by the game controller work.
-void Controller::CambiaScena(TipoMenu) {}
-void Controller::CaricaLivello(const std::string&, Modalita) {}
-// Filled by the game services work.
-void Controller::SubmitRecordArcadeOnline() {}
-void Controller::SubmitRecordStoryOnline() {}
-void Controller::SubmitRecordRaceOnline(int) {}
-
 RisultatoArcade Controller::NuovoPunteggioArcade(int metriPercorsi) const {
   // Only a distance beyond the record is new; an equal one is not.
   return metriPercorsi > salvataggio.recordArcade ? RisultatoArcade::NewRecord : RisultatoArcade::Normal;
@@ -53,13 +45,16 @@ void Controller::Awake() {
   RunReport::SetContributor("save", [self](Json& sezione) {
     if (Controller* c = self.Get()) c->CompilaRapporto(sezione);
   });
+  RunReport::SetContributor("shell", [self](Json& sezione) {
+    if (Controller* c = self.Get()) c->CompilaRapportoShell(sezione);
+  });
 }
 
 void Controller::CompilaRapporto(Json& s) const {
   const SalvataggioVerticora& r = salvataggio;
   s["enabled"] = !salvataggioDisattivato;
   s["folder"] = salvataggioDisattivato ? std::string() : SaveManager::PrendiPercorsoSalvataggio();
-  s["chosen"] = inizializzato;
+  s["chosen"] = isSalvataggioScelto;
   s["origin"] = origineSalvataggio;
   s["startups"] = r.accensioniTotaliUtente;
   s["diamonds"] = r.diamanti;
@@ -75,6 +70,7 @@ void Controller::CompilaRapporto(Json& s) const {
 // The last saves land before the controller (and the app) goes.
 void Controller::OnDestroy() {
   RunReport::RemoveContributor("save");
+  RunReport::RemoveContributor("shell");
   DurableWriter::Flush();
 }
 

@@ -161,7 +161,9 @@ Routine Controller::ScegliSalvataggio() {
   ++salvataggio.accensioniTotaliUtente;
   Salva(true);
   if (dailyRewardManager) dailyRewardManager->AggiornaDailyReward();
-  inizializzato = true;
+  isSalvataggioScelto = true;
+  // A play scene started on its own has no other start-up.
+  if (!avvioShell_) inizializzato = true;
 }
 
 void Controller::SalvaInCloud(const std::string& testo) {

@@ -57,6 +57,7 @@ struct HeadlessOptions {
   bool bot = false;        // the climbing bot plays; the run stops when it is done
   bool botTrace = false;   // the bot logs each decision
   bool noSave = false;     // the player's save is neither read nor written
+  bool modeGiven = false;  // --mode or --race: straight into the play scene
 };
 
 // A weekday's race level by its name, in any case ("lunedi" → "Lunedi").
@@ -131,12 +132,14 @@ std::optional<int> ParseOptions(const Args& args, HeadlessOptions& o) {
       else if (v == "arcade") o.mode = Modalita::Arcade;
       else if (v == "race") o.mode = Modalita::Race;
       else return Usage("--mode needs story, arcade or race, not " + v);
+      o.modeGiven = true;
     } else if (a == "--race") {
       if (!value(v)) return Usage("--race needs a weekday (Lunedi ... Domenica)");
       std::optional<std::string> day = RaceDay(v);
       if (!day) return Usage("--race needs a weekday (Lunedi ... Domenica), not " + v);
       if (levelGiven) return Usage("give --race DAY or --level N, not both");
       o.mode = Modalita::Race;
+      o.modeGiven = true;
       o.level = *day;
       raceGiven = true;
     } else if (a == "--bot") {
@@ -296,16 +299,18 @@ std::optional<int> DescribeHeadless(const Args& args, AppDescription& app) {
   run->livello = livello;
 
   app.mode = RunMode::Headless;
-  app.registerScenes = [noSave = o.noSave, scene = o.scene] {
+  // A level, a mode or the bot start in the play scene; otherwise the game starts as the app does.
+  const bool play = o.bot || !o.level.empty() || o.modeGiven;
+  const std::string scene = !o.scene.empty() ? o.scene : play ? std::string("Gioco") : std::string("Menu");
+  app.registerScenes = [noSave = o.noSave, scene] {
     RegisterAppScenes();
     // Play records its results in the player's save, as in the game (--no-save: in memory only).
-    if (scene.empty() || scene == "Gioco") {
-      Controller::salvataggioDisattivato = noSave;
-      StartGameController();
-    }
+    Controller::salvataggioDisattivato = noSave;
+    if (scene == "Gioco") StartGameController();
+    else if (scene == "Menu") StartShell();
   };
   app.requestedScene = o.scene;
-  app.firstScenes = {o.scene.empty() ? std::string("Gioco") : o.scene};
+  app.firstScenes = {scene};
   app.headlessFrames = o.frames;
   app.dt = o.dt;
   app.init = [run] {

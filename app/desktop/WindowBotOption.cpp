@@ -16,6 +16,7 @@ std::optional<int> TakeWindowBotOption(Args& args) {
   auto it = std::find(args.begin(), args.end(), "--bot");
   if (it == args.end()) return std::nullopt;
   args.erase(it);
+  PlayRequested() = true;
   auto bot = std::make_shared<BotScalatore>();
   // It looks at the frame just drawn; its finger's events reach the next one.
   Engine::FrameBeginHooks().AddPersistent([bot] { bot->Passo(static_cast<float>(Time::UnscaledDeltaTime())); });

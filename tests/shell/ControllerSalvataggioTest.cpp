@@ -42,8 +42,8 @@ class ControllerSalvataggioTest : public SaveFixture {
     Controller* c = GameObject::Create("Controller")->AddComponent<Controller>();
     c->tempoMassimoAttesa = 0.5f;
     c->AvviaSalvataggio();
-    for (int i = 0; i < 200 && !c->inizializzato; ++i) Engine::Frame(kDt);
-    EXPECT_TRUE(c->inizializzato);
+    for (int i = 0; i < 200 && !c->isSalvataggioScelto; ++i) Engine::Frame(kDt);
+    EXPECT_TRUE(c->isSalvataggioScelto);
     Frames(0.5);  // the options load and apply, the cloud copy runs
     return c;
   }
