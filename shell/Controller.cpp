@@ -5,6 +5,7 @@
 #include "engine/RunReport.h"
 #include "ladder/Livello.h"
 #include "meta/AchievementManager.h"
+#include "meta/AdManager.h"
 #include "meta/DailyRewardManager.h"
 #include "services/MusicManager.h"
 #include "services/VibrationManager.h"
@@ -48,6 +49,26 @@ void Controller::Awake() {
   RunReport::SetContributor("shell", [self](Json& sezione) {
     if (Controller* c = self.Get()) c->CompilaRapportoShell(sezione);
   });
+  AvviaMeta();
+}
+
+// The meta-game's managers live with the controller; their diamonds' toasts show at the bottom for 2 s.
+void Controller::AvviaMeta() {
+  if (!achievementManager) achievementManager = GetGameObject()->AddComponent<AchievementManager>();
+  if (!dailyRewardManager) dailyRewardManager = DailyRewardManager::Instance();
+  if (!AdManager::IsCreato()) GetGameObject()->AddComponent<AdManager>();
+  Ref<Controller> self(this);
+  auto toast = [self](const std::string& testo) {
+    Controller* c = self.Get();
+    if (!c) return;
+    DatiToast dati;
+    dati.scritta.listaTraduzioni = {Traduzione(dati.scritta.LinguaInUso())};
+    dati.scritta.listaTraduzioni[0].testo = testo;
+    dati.icona = "diamante";
+    c->Toast(dati, 2.0f, TipoToast::Basso);
+  };
+  achievementManager->onToast.AddPersistent(toast);
+  dailyRewardManager->onToast.AddPersistent(toast);
 }
 
 void Controller::CompilaRapporto(Json& s) const {

@@ -11,6 +11,7 @@
 #include "framework/PoolSystem.h"
 #include "framework/TransizioneExtensionMethod.h"
 #include "ladder/Livello.h"
+#include "meta/AdManager.h"
 #include "meta/MobileServicesManager.h"
 #include "presentation/GestoreMateriali.h"
 #include "services/AudioManagerExtensionMethod.h"
@@ -26,7 +27,6 @@ namespace vc {
 
 namespace {
 
-constexpr const char* kPlacementRewarded = "rewardedVideo";
 
 void Interazione(bool valore) {
   if (IControllerMenu* router = IControllerMenu::Attivo()) router->SetInterazione(valore);
@@ -251,21 +251,13 @@ void Controller::CaricaTuttiPunteggiOnline() {
 // ---- adverts and rating ----
 
 void Controller::ShowRewardedAd(Callback callbackSuccesso, Callback callbackFallimento) {
-  Adverts& adverts = Adverts::Instance();
-  if (!adverts.IsSupported() || !adverts.IsReady(kPlacementRewarded)) {
-    // Nothing can play: the caller still hears back, or its button would do nothing.
-    Debug::Log("Controller: nessuna pubblicità pronta");
-    if (callbackFallimento) callbackFallimento();
+  if (AdManager* ad = AdManager::IsCreato() ? AdManager::Instance() : nullptr) {
+    ad->ShowRewardedAd(std::move(callbackSuccesso), std::move(callbackFallimento));
     return;
   }
-  adverts.Show(kPlacementRewarded, [successo = std::move(callbackSuccesso), fallimento = std::move(callbackFallimento)](
-                                       const std::string&, AdResult esito, const std::string&) {
-    if (esito == AdResult::Finished) {
-      if (successo) successo();
-    } else if (fallimento) {
-      fallimento();
-    }
-  });
+  // No advert manager: the caller still hears back, or its button would do nothing.
+  Debug::Log("Controller: nessun AdManager");
+  if (callbackFallimento) callbackFallimento();
 }
 
 void Controller::ChiediValutazione() {
