@@ -5,6 +5,7 @@
 #include "engine/Log.h"
 #include "engine/SceneManager.h"
 #include "engine/Template.h"
+#include "menus/CieloMenu.h"
 #include "menus/ControllerMenu.h"
 #include "render/Camera.h"
 #include "render/ui/EventSystem.h"
@@ -30,6 +31,7 @@ GameObject* ScenaMenu::Costruisci() {
   auto* camera = oggettoCamera->AddComponent<Camera>();
   camera->SetClearFlags(CameraClear::SolidColor);
   camera->SetBackgroundColor(Color::Rgb(54, 92, 196));
+  CieloMenu::Costruisci();  // the live sky behind every screen
 
   const std::string nomeMain = ControllerMenu::NomeTemplate(TipoMenu::Main);
   GameObject* menu = nullptr;

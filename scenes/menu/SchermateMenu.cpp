@@ -13,6 +13,9 @@ namespace vc {
 
 void SchermateMenu::Registra() {
   // One line per screen, in the order of TipoMenu. (Screens of the menus and post-game screens:)
+  RegistraSchermataStory();
+  RegistraSchermataPostStory();
+  RegistraSchermataMain();
 
   // (Shop, collection, achievements:)
 }

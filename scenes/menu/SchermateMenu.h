@@ -15,6 +15,17 @@ namespace vc {
 class MenuInterfaccia;
 class Transform;
 
+// The screens' registrations (one builder file each).
+void RegistraSchermataStory();
+void RegistraSchermataMain();
+void RegistraSchermataPostStory();
+// Shared by the result screens' builders.
+class Bottone;
+class Transizione;
+Transform* ParteComuneRisultato(MenuInterfaccia* menu, Transform* area, Transizione*& superiore, Transizione*& inferiore,
+                                Bottone*& home, Bottone*& shop);
+GameObject* BloccoTocchi(Transform* radice);
+
 class SchermateMenu {
  public:
   SchermateMenu() = delete;
