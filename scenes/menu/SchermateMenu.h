@@ -19,6 +19,10 @@ class Transform;
 void RegistraSchermataStory();
 void RegistraSchermataMain();
 void RegistraSchermataPostStory();
+// The meta-game's screens.
+void RegistraSchermataShop();
+void RegistraSchermataCollection();
+void RegistraSchermataAchievement();
 // Shared by the result screens' builders.
 class Bottone;
 class Transizione;
