@@ -28,6 +28,7 @@ GameObject* CursoreCreaLivelli::Crea() {
   EditorLivelli* editor = editorLivelli.Get();
   GameObject* go = Instantiate(modello, editor ? editor->containerPioli : nullptr, p);
   if (!go) return nullptr;
+  if (editor) editor->PioloAggiuntoDaFuori();
   if (Piolo* piolo = go->GetComponent<Piolo>())
     piolo->Inizializza(editor ? editor->controllerLivello.Get() : nullptr, DatiPiolo(tipoDaCreare));
   creati_.emplace_back(go);

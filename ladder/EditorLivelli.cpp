@@ -60,10 +60,25 @@ void EditorLivelli::CursoreMosso() {
 
 void EditorLivelli::SelezionaPiolo() {
   const Vector3 c = posizioneCursore;
-  pioloSelezionato.Reset(PrimoPiolo(containerPioli, [c](Transform* t) {
+  const auto alCursore = [c](Transform* t) {
     Vector3 d = t->Position() - c;
     return glm::dot(d, d) < 1.0f;
-  }));
+  };
+  if (!soloPerSlot_) {
+    pioloSelezionato.Reset(PrimoPiolo(containerPioli, alCursore));
+    return;
+  }
+  // The cursor stands on its slot's point, so the rung at it is the one made there,
+  // unless that one has moved away (a rocket in flight or landed).
+  Piolo* p = PioloDelloSlot(cursore);
+  pioloSelezionato.Reset(p && alCursore(p->GetTransform()) ? p : nullptr);
+}
+
+Piolo* EditorLivelli::PioloDelloSlot(int slot) const {
+  auto it = pioliPerSlot_.find(slot);
+  if (it == pioliPerSlot_.end()) return nullptr;
+  Piolo* p = it->second.Get();
+  return p && !p->GetGameObject()->IsDestroyed() ? p : nullptr;
 }
 
 Vector3 EditorLivelli::GetPosizioneCursore() const { return Vector3(0, kY * static_cast<float>(cursore), 0); }
@@ -103,6 +118,7 @@ void EditorLivelli::CreaPiolo(bool creatoDallInspector) {
       if (Piolo* piolo = go->GetComponent<Piolo>()) {
         piolo->Inizializza(controllerLivello.Get(), datiPioloDaCreare);
         pioloSelezionato.Reset(piolo);
+        pioliPerSlot_[cursore].Reset(piolo);
       }
     }
   } else if (datiPioloDaCreare.tipo != TipoPiolo::Nessuno && !(templateMancantiSegnalati_ & (1u << tipo))) {
@@ -144,10 +160,26 @@ void EditorLivelli::MuoviCursoreCancellandoTuttoSulCammino(int k) {
 }
 
 void EditorLivelli::CancellaBloccoLivello(const BloccoLivello& blocco) {
-  for (int slot = blocco.indiceIniziale; slot < blocco.indiceFinale; ++slot) {
-    PosizionaCursore(slot);
-    CancellaPioloSelezionato();
+  if (!soloPerSlot_) {
+    for (int slot = blocco.indiceIniziale; slot < blocco.indiceFinale; ++slot) {
+      PosizionaCursore(slot);
+      CancellaPioloSelezionato();
+    }
+    return;
   }
+  // By the slot each rung was made at, not by where it stands now: a rocket
+  // ridden (or let go mid-flight) has left its slot and must go with its block.
+  for (int slot = blocco.indiceIniziale; slot < blocco.indiceFinale; ++slot) {
+    auto it = pioliPerSlot_.find(slot);
+    if (it == pioliPerSlot_.end()) continue;
+    if (Piolo* p = PioloDelloSlot(slot)) Distruggi(p->GetGameObject());
+    pioliPerSlot_.erase(it);
+  }
+  if (blocco.indiceFinale > blocco.indiceIniziale) {
+    cursore = blocco.indiceFinale - 1;
+    posizioneCursore = GetPosizioneCursore();
+  }
+  pioloSelezionato.Reset();
 }
 
 // ---- level ----
@@ -184,6 +216,8 @@ void EditorLivelli::CancellaLivello() {
     std::vector<Transform*> figli = containerPioli->Children();
     for (Transform* figlio : figli) Distruggi(figlio->GetGameObject());
   }
+  pioliPerSlot_.clear();
+  soloPerSlot_ = true;
   cursore = 1;
   CursoreMosso();
   numeroPioli = 1;

@@ -8,8 +8,10 @@
 // delete and inspect rungs and to serialise the ladder back into a level.
 //
 // Map entry i of a level built at posizioneIniziale goes to slot
-// posizioneIniziale + i + 1. Rung lookups scan containerPioli linearly; arcade
-// keeps that short by removing old blocks.
+// posizioneIniziale + i + 1. The builder keeps each rung it made by the slot it
+// made it at, so the cursor's look-up costs the same on any ladder and a block's
+// removal finds every rung of its slots — a rocket that has flown off its slot
+// included.
 #pragma once
 
 #include "core/Ambientazione.h"
@@ -25,6 +27,7 @@
 #include <array>
 #include <memory>
 #include <string>
+#include <unordered_map>
 #include <vector>
 
 namespace vc {
@@ -128,6 +131,11 @@ class EditorLivelli : public Component {
 
   // The slot a height lies nearest to.
   static int SlotDaAltezza(float altezza);
+  // A rung put in containerPioli by someone else (the free cursor): from now on
+  // the cursor's look-ups scan the container, as they cannot know it by slot.
+  void PioloAggiuntoDaFuori() { soloPerSlot_ = false; }
+  // Rungs the builder holds by slot (live or waiting for the end of the frame).
+  size_t PioliPerSlot() const { return pioliPerSlot_.size(); }
 
  private:
   void Distruggi(GameObject* oggetto);
@@ -141,7 +149,11 @@ class EditorLivelli : public Component {
   void ImpostaTunnel(float durata = 0);
   GeneratoreLivelli generatore_;
   std::vector<DatiPiolo> mappaGenerata_;
-  uint32_t templateMancantiSegnalati_ = 0;  // kinds whose missing template was logged (one bit each)
+  // The live rung the builder made at a slot, or null.
+  Piolo* PioloDelloSlot(int slot) const;
+  uint32_t templateMancantiSegnalati_ = 0;
+  std::unordered_map<int, Ref<Piolo>> pioliPerSlot_;  // each rung the builder made, by its slot
+  bool soloPerSlot_ = true;  // every rung in the container is in pioliPerSlot_  // kinds whose missing template was logged (one bit each)
 };
 
 }  // namespace vc

@@ -109,10 +109,6 @@ void MobileServicesManager::ReinviaAchievementCompletati() {
     if (p.completato && !p.idAchievement.empty()) SbloccaAchievement(p.idAchievement);
 }
 
-void MobileServicesManager::SubmitScore(const std::string& idLeaderboard, int64_t punteggio) {
-  SubmitScore(punteggio, idLeaderboard, [](bool) {});
-}
-
 int64_t MobileServicesManager::ApriSalvataggioCloud(const std::string& nomeSalvataggio) {
   if (!isGameServicesInizializzato()) return 0;
   const int64_t numero = ++apertureRichieste;

@@ -35,11 +35,10 @@ class MobileServicesManager : public SingletonIstanziabile<MobileServicesManager
   void Inizializza();
   void InizializzaGameServices();
 
-  // A score to a leaderboard; skipped without initialised game services.
-  void SubmitScore(const std::string& idLeaderboard, int64_t punteggio);
   void MostraAchievement();
   // Not ready: starts the services' initialisation instead. An empty name lists every leaderboard.
   void MostraLeaderboard(const std::string& idLeaderboard);
+  // A score to a leaderboard; skipped without initialised game services.
   void SubmitScore(int64_t punteggio, const std::string& nomeLeaderboard, std::function<void(bool)> callback = {});
   void CaricaPunteggioLocale(const std::string& nomeLeaderboard,
                              std::function<void(const std::string&, std::optional<int64_t>)> callback);

@@ -219,7 +219,7 @@ int Controller::ToastAttivi() const {
 
 void Controller::Invia(const std::string& idLeaderboard, int64_t punteggio) {
   if (!MobileServicesManager::IsCreato()) return;
-  MobileServicesManager::Instance()->SubmitScore(idLeaderboard, punteggio);
+  MobileServicesManager::Instance()->SubmitScore(punteggio, idLeaderboard);
 }
 
 void Controller::SubmitRecordArcadeOnline() { Invia("leaderboard_arcade", salvataggio.recordArcade); }

@@ -69,6 +69,41 @@ TEST_F(EditorLivelliTest, RemovingABlockTakesTheSlotBelowItAndLeavesItsTopSlot) 
   EXPECT_EQ(b().NumeroRung(), 99 + 1);
 }
 
+TEST_F(EditorLivelliTest, ARocketThatLeftItsSlotGoesWithItsBlock) {
+  // A ridden rocket carries its rung object up the ladder (or stops wherever it
+  // was let go); its block's removal must still take it, and only it.
+  struct Caso {
+    const char* dove;
+    float altezza;
+  };
+  for (const Caso& caso : {Caso{"landed inside its block", 600.0f}, Caso{"let go mid-flight", 333.0f},
+                           Caso{"landed on the next block's rung", 1300.0f}}) {
+    SCOPED_TRACE(caso.dove);
+    Engine::ResetForTests();
+    builder = std::make_unique<BuilderDiProva>();
+    Costruisci(std::string(9, 'n') + "r" + std::string(52, '.') + std::string(38, 'n'));  // slots 1 … 100
+    Costruisci(std::string(100, 'n'), 100);                                              // slots 101 … 200
+    Piolo* razzo = b().editor->PrendiPiolo(100.0f);
+    ASSERT_NE(razzo, nullptr);
+    ASSERT_EQ(razzo->dati.tipo, TipoPiolo::Razzo);
+    Ref<GameObject> oggetto(razzo->GetGameObject());
+    razzo->GetTransform()->SetPosition(Vector3(0, caso.altezza, 0));
+    const int prima = b().NumeroRung();
+
+    // The cursor on the rocket's first slot sees no rung there any more.
+    b().editor->PosizionaCursore(10);
+    EXPECT_FALSE(b().editor->IsPioloSelezionato());
+
+    b().editor->CancellaBloccoLivello(BloccoLivello(0, 100));
+    Engine::FlushDestroyed();
+    EXPECT_FALSE(oggetto.IsValid());
+    EXPECT_EQ(b().NumeroRung(), prima - 47);  // the block's 46 rungs below its top slot, and its rocket
+    EXPECT_EQ(b().TipoAllo(100), TipoPiolo::Normale);
+    EXPECT_EQ(b().TipoAllo(130), TipoPiolo::Normale);
+    EXPECT_EQ(b().editor->PioliPerSlot(), 101u);  // nothing kept for the removed slots
+  }
+}
+
 TEST_F(EditorLivelliTest, ManualCreationSkipsTheStretchOfLongObstaclesAndGrowsTheLadder) {
   struct Caso {
     TipoPiolo tipo;

@@ -120,8 +120,15 @@ class BotScalatore {
   PianoScalata piano_;
   BotBoss botBoss_;
   std::vector<Casella> caselle_;
-  std::vector<Piolo*> pioli_;  // by slot
-  std::unordered_map<const Piolo*, Vector3> posizioni_;  // last seen positions of moving rungs
+  std::vector<Piolo*> pioli_;  // by slot, from basePioli_
+  int basePioli_ = 0;          // the slot of caselle_[0] and pioli_[0]
+  struct Visto {
+    Piolo* piolo;
+    int slot;
+  };
+  std::vector<Visto> visti_;  // this frame's rungs, in the container's order
+  std::unordered_map<const Piolo*, Vector3> posizioni_;  // positions of the moving rungs seen this frame
+  std::unordered_map<const Piolo*, Vector3> posizioniPrima_;  // … and last frame
   std::unordered_map<const Piolo*, Vector3> velocita_;
   float dt_ = 1.0f / 60.0f;
   int mortiViste_ = 0;        // the controller's deaths already seen when the climber last fell

@@ -68,7 +68,8 @@ StatoMani BotScalatore::Stato() const {
 }
 
 Piolo* BotScalatore::PioloA(int slot) const {
-  return slot >= 0 && slot < static_cast<int>(pioli_.size()) ? pioli_[static_cast<size_t>(slot)] : nullptr;
+  const int i = slot - basePioli_;
+  return i >= 0 && i < static_cast<int>(pioli_.size()) ? pioli_[static_cast<size_t>(i)] : nullptr;
 }
 
 Vector3 BotScalatore::VelocitaPiolo(const Piolo* piolo) const {
@@ -76,25 +77,41 @@ Vector3 BotScalatore::VelocitaPiolo(const Piolo* piolo) const {
   return it == velocita_.end() ? Vector3(0.0f) : it->second;
 }
 
+// The rungs standing now, by slot, from the lowest of them to the top: below the
+// lowest every slot is empty, so the arrays cost the rungs in the scene, not
+// the height of the climb.
 void BotScalatore::LeggiScala() {
   EditorLivelli* editor = editor_.Get();
   Giocatore* g = giocatore_.Get();
   const int cima = std::max(0, editor->numeroPioli);
   const int vista = std::max(Slot(g->manoSinistra), Slot(g->manoDestra)) + opzioni_.pioliVisibili;
-  caselle_.assign(static_cast<size_t>(cima) + 1, Casella{});
-  pioli_.assign(static_cast<size_t>(cima) + 1, nullptr);
-  if (!editor->containerPioli) return;
-  for (Transform* figlio : editor->containerPioli->Children()) {
-    GameObject* go = figlio->GetGameObject();
-    if (go->IsDestroyed()) continue;
-    Piolo* p = go->GetComponent<Piolo>();
-    if (!p) continue;
-    if (p->moduloRazzo && p->moduloRazzo->isPartito) continue;  // a rocket under way is no rung any more
-    const Vector3 pos = figlio->Position();
-    const int slot = static_cast<int>(std::lround(pos.y / kY));
-    if (slot < 1 || slot > cima || pioli_[static_cast<size_t>(slot)]) continue;
-    pioli_[static_cast<size_t>(slot)] = p;
-    Casella& c = caselle_[static_cast<size_t>(slot)];
+  visti_.clear();
+  basePioli_ = cima + 1;
+  if (editor->containerPioli) {
+    for (Transform* figlio : editor->containerPioli->Children()) {
+      GameObject* go = figlio->GetGameObject();
+      if (go->IsDestroyed()) continue;
+      Piolo* p = go->GetComponent<Piolo>();
+      if (!p) continue;
+      if (p->moduloRazzo && p->moduloRazzo->isPartito) continue;  // a rocket under way is no rung any more
+      const int slot = static_cast<int>(std::lround(figlio->Position().y / kY));
+      if (slot < 1 || slot > cima) continue;
+      visti_.push_back({p, slot});
+      basePioli_ = std::min(basePioli_, slot);
+    }
+  }
+  caselle_.assign(static_cast<size_t>(cima + 1 - basePioli_), Casella{});
+  pioli_.assign(caselle_.size(), nullptr);
+  // Only the rungs seen this frame keep their last position: a rung removed with
+  // its block leaves, and a new rung never inherits the speed of an old one.
+  posizioniPrima_.swap(posizioni_);
+  posizioni_.clear();
+  velocita_.clear();
+  for (const auto& [p, slot] : visti_) {
+    const auto i = static_cast<size_t>(slot - basePioli_);
+    if (pioli_[i]) continue;
+    pioli_[i] = p;
+    Casella& c = caselle_[i];
     c.presente = true;
     c.dati = p->dati;
     c.usato = p->moduloInvertito && p->moduloInvertito->usato;
@@ -102,8 +119,9 @@ void BotScalatore::LeggiScala() {
     c.conosciuta = slot <= vista;
     if (p->IsMagnetico() || p->IsMobile()) {
       // Rungs that move: how fast they go, from where they were last frame.
-      auto it = posizioni_.find(p);
-      velocita_[p] = it == posizioni_.end() || dt_ <= 0.0f ? Vector3(0.0f) : (pos - it->second) / dt_;
+      const Vector3 pos = p->GetTransform()->Position();
+      auto it = posizioniPrima_.find(p);
+      velocita_[p] = it == posizioniPrima_.end() || dt_ <= 0.0f ? Vector3(0.0f) : (pos - it->second) / dt_;
       posizioni_[p] = pos;
     }
   }
@@ -118,7 +136,7 @@ void BotScalatore::CostruisciPiano(int da, int orizzonte) {
   costi.salto = im.velocitaSalto + 0.3f;
   costi.teletrasporto = im.velocitaTeletrasporto + 0.15f;
   costi.razzoVolo = im.velocitaVolo;
-  piano_.Imposta(caselle_, static_cast<int>(caselle_.size()) - 1, g->mosseConsentite.scambiaManiAttivo, costi,
+  piano_.Imposta(caselle_, basePioli_, static_cast<int>(caselle_.size()) - 1 + basePioli_, g->mosseConsentite.scambiaManiAttivo, costi,
                  g->mosseConsentite.appendiAttivo);
   piano_.Calcola(std::max(1, da), orizzonte);
 }

@@ -42,9 +42,10 @@ bool PianoScalata::PuoPrendere(TipoMano mano, const Casella& c) {
   }
 }
 
-void PianoScalata::Imposta(std::vector<Casella> caselle, int cima, bool scambioConsentito, const Costi& costi,
-                           bool appendiConsentito) {
+void PianoScalata::Imposta(std::vector<Casella> caselle, int base, int cima, bool scambioConsentito,
+                           const Costi& costi, bool appendiConsentito) {
   caselle_ = std::move(caselle);
+  base_ = base;
   cima_ = cima;
   scambio_ = scambioConsentito;
   appendi_ = appendiConsentito;
@@ -58,8 +59,10 @@ const Casella& PianoScalata::At(int slot) const {
   static const Casella ignota{true, DatiPiolo(TipoPiolo::Normale), false, false, false};
   if (slot < 0 || slot > cima_) return vuota;
   if (slot == 0) return vuota;  // the ground
-  if (slot < static_cast<int>(caselle_.size()) && caselle_[static_cast<size_t>(slot)].conosciuta)
-    return caselle_[static_cast<size_t>(slot)];
+  if (slot < base_) return vuota;
+  const int i = slot - base_;
+  if (i < static_cast<int>(caselle_.size()) && caselle_[static_cast<size_t>(i)].conosciuta)
+    return caselle_[static_cast<size_t>(i)];
   return ignota;
 }
 

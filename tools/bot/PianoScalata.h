@@ -19,6 +19,7 @@
 #include "core/TipoMano.h"
 #include "ladder/DatiPiolo.h"
 
+#include <utility>
 #include <vector>
 
 namespace vc {
@@ -66,6 +67,11 @@ class PianoScalata {
   // whose grip wins; slots above it hold nothing. With `appendiConsentito` a
   // jump off a bouncy rung whose landing is bad may end by hanging on.
   void Imposta(std::vector<Casella> caselle, int cima, bool scambioConsentito, const Costi& costi,
+               bool appendiConsentito = false) {
+    Imposta(std::move(caselle), 0, cima, scambioConsentito, costi, appendiConsentito);
+  }
+  // The same with `caselle[0]` at slot `base`: every slot below it is empty.
+  void Imposta(std::vector<Casella> caselle, int base, int cima, bool scambioConsentito, const Costi& costi,
                bool appendiConsentito = false);
   // Values of every state from slot `da` up to the horizon `orizzonte` (capped at the top).
   void Calcola(int da, int orizzonte);
@@ -103,7 +109,8 @@ class PianoScalata {
   bool PuoScambiare(const StatoMani& stato) const;
   const Voce* Trova(const StatoMani& stato) const;
 
-  std::vector<Casella> caselle_;
+  std::vector<Casella> caselle_;  // from slot base_
+  int base_ = 0;
   int cima_ = 0;
   bool scambio_ = true;
   bool appendi_ = false;

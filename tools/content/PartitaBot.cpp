@@ -22,7 +22,8 @@ constexpr float kIngressoBoss = 6.0f;
 constexpr float kSecondiPerVita = 0.8f;
 
 EsitoPartitaBot Gioca(const std::shared_ptr<Livello>& livello, Modalita modalita, const BotScalatore::Opzioni& opzioni,
-                      float dt, float secondiMassimi, uint32_t seme) {
+                      float dt, float secondiMassimi, uint32_t seme,
+                      const std::function<void()>& dopoOgniFrame = {}) {
   EsitoPartitaBot esito;
   if (livello) esito.tempoRiferimento = TempoRiferimento(*livello);
   Engine::ResetForTests();
@@ -38,6 +39,7 @@ EsitoPartitaBot Gioca(const std::shared_ptr<Livello>& livello, Modalita modalita
   for (; esito.frame < frameMassimi && !bot.Finito(); ++esito.frame) {
     bot.Passo(dt);
     Engine::Frame(dt);
+    if (dopoOgniFrame) dopoOgniFrame();
   }
   esito.finitoNelTempo = bot.Finito();
   if (const Boss* boss = GameObject::FindObjectOfType<Boss>(true)) esito.bossSconfitto = boss->finito;
@@ -66,8 +68,9 @@ EsitoPartitaBot GiocaLivelloConBot(const std::shared_ptr<Livello>& livello, Moda
   return Gioca(livello, modalita, opzioni, dt, secondiMassimi, 0);
 }
 
-EsitoPartitaBot GiocaArcadeConBot(uint32_t seme, float secondi, const BotScalatore::Opzioni& opzioni, float dt) {
-  return Gioca(nullptr, Modalita::Arcade, opzioni, dt, secondi, seme);
+EsitoPartitaBot GiocaArcadeConBot(uint32_t seme, float secondi, const BotScalatore::Opzioni& opzioni, float dt,
+                                  const std::function<void()>& dopoOgniFrame) {
+  return Gioca(nullptr, Modalita::Arcade, opzioni, dt, secondi, seme, dopoOgniFrame);
 }
 
 }  // namespace vc

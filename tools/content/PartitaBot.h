@@ -8,6 +8,7 @@
 #include "tools/bot/BotScalatore.h"
 
 #include <cstdint>
+#include <functional>
 #include <memory>
 
 namespace vc {
@@ -40,7 +41,8 @@ EsitoPartitaBot GiocaLivelloConBot(const std::shared_ptr<Livello>& livello, Moda
 // An Arcade run on the shipped environments from random seed `seme`: the bot
 // climbs until it dies, gives up or `secondi` seconds of frames have passed
 // (then the run is still on: esito InCorso, finitoNelTempo false).
+// `dopoOgniFrame`, when given, looks at the scene after every frame (soaks, leak checks).
 EsitoPartitaBot GiocaArcadeConBot(uint32_t seme, float secondi, const BotScalatore::Opzioni& opzioni = {},
-                                  float dt = 1.0f / 60.0f);
+                                  float dt = 1.0f / 60.0f, const std::function<void()>& dopoOgniFrame = {});
 
 }  // namespace vc
