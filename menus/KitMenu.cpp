@@ -179,7 +179,8 @@ Transform* KitMenu::AreaSicura(Transform* radice) {
 }
 
 Text* KitMenu::Titolo(Transform* area, std::string_view percorso, const Color& colore) {
-  return ScrittaTradotta("Titolo", area, {0.5f, 1.0f}, {0, -130}, {640, 150}, percorso, kTitolo, colore);
+  // Narrow enough to stay clear of a corner button on each side.
+  return ScrittaTradotta("Titolo", area, {0.5f, 1.0f}, {0, -130}, {520, 150}, percorso, kTitolo, colore);
 }
 
 GestoreCarosello* KitMenu::Carosello(Transform* padre, Vector2 posizione, float altezza) {

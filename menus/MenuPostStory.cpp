@@ -47,7 +47,13 @@ void MenuPostStory::OnCreazione() {
   if (diamante) diamante->GetGameObject()->SetActive(false);
   if (labelPerfetto) labelPerfetto->SetActive(false);
   if (intercettatore) intercettatore->SetActive(true);
-  StartRoutine(RoutineStelle());
+}
+
+void MenuPostStory::Start() {
+  MenuInterfaccia::Start();
+  if (avviato_) return;
+  avviato_ = true;
+  routineStelle_ = StartRoutine(RoutineStelle());
 }
 
 Routine MenuPostStory::RoutineStelle() {
@@ -115,7 +121,9 @@ void MenuPostStory::AccendiStelleProva() {
   if (diamante) diamante->GetGameObject()->SetActive(false);
   if (labelPerfetto) labelPerfetto->SetActive(false);
   stelleOttenute = 4;
-  StartRoutine(RoutineStelle());
+  StopRoutine(routineStelle_);
+  avviato_ = true;
+  routineStelle_ = StartRoutine(RoutineStelle());
 }
 
 }  // namespace vc

@@ -50,6 +50,8 @@ class MenuPostStory : public MenuInterfaccia {
   int toastMostrati = 0;
 
   void OnCreazione() override;
+  // The presentation starts at the first frame: the screen is created switched off.
+  void Start() override;
 
   void PremiHome();
   void PremiShop();
@@ -62,6 +64,8 @@ class MenuPostStory : public MenuInterfaccia {
   static std::vector<int> CarteSbloccate(const std::vector<DatiSchedaCaroselloMain>& carte, int prima, int ora);
 
  private:
+  bool avviato_ = false;
+  RoutineHandle routineStelle_;
   Routine RoutineStelle();
 };
 

@@ -34,6 +34,12 @@ void MenuStory::OnCreazione() {
     const int livelli = static_cast<int>(controller->salvataggio.listaProgressoLivelli.size());
     scrittaStelle->SetText(std::to_string(controller->salvataggio.ContaStelle(false)) + "/" + std::to_string(livelli * 3));
   }
+}
+
+void MenuStory::Start() {
+  MenuInterfaccia::Start();
+  if (avviato_) return;
+  avviato_ = true;
   StartRoutine(RoutineAvvio());
 }
 

@@ -39,6 +39,8 @@ class MenuStory : public MenuInterfaccia {
   bool schedeCreate = false;
 
   void OnCreazione() override;
+  // The presentation starts at the first frame: the screen is created switched off.
+  void Start() override;
   void Esci(bool distruggiAllUscita = true) override;
 
   void SchedaCaroselloPremuta(int numeroLivello);
@@ -52,6 +54,7 @@ class MenuStory : public MenuInterfaccia {
   static int LivelloDaGiocare(const SalvataggioVerticora& salvataggio);
 
  private:
+  bool avviato_ = false;
   Routine RoutineAvvio();
 };
 

@@ -63,7 +63,7 @@ void RegistraSchermataPostStory() {
     KitMenu::Pieno("Velo", radice)->GetGameObject()->AddComponent<Image>()->SetColor(KitMenu::Velo());
     Transform* area = KitMenu::AreaSicura(radice);
 
-    RectTransform* pannello = KitMenu::Pannello("BloccoPunteggio", area, {0.5f, 0.5f}, {0, 120}, {880, 900}, KitMenu::Pannello(), 70);
+    RectTransform* pannello = KitMenu::Pannello("BloccoPunteggio", area, {0.5f, 0.5f}, {0, 120}, {880, 960}, KitMenu::Pannello(), 70);
     Transform* p = pannello->GetTransform();
     KitMenu::Forma("Fascia", p, {0.5f, 1}, {0, -110}, {880 - 60, 170}, KitMenu::Story(), 56);
     KitMenu::ScrittaTradotta("EtichettaLivello", p, {0.5f, 1}, {-90, -110}, {420, 130}, "Testi/Interfaccia/Livello",
@@ -71,12 +71,12 @@ void RegistraSchermataPostStory() {
     menu->scrittaLivello = KitMenu::Scritta("NumeroLivello", p, {0.5f, 1}, {230, -110}, {220, 150}, "1", 130, KitMenu::Bianco());
     KitMenu::ScrittaTradotta("Completato", p, {0.5f, 1}, {0, -270}, {760, 100}, "Testi/Menu/Completato", KitMenu::kEtichetta,
                              KitMenu::Inchiostro(), false);
-    const float y = -60;
+    const float y = -10;
     menu->incaviStelle = {Incavo(p, {-250, y - 20}, 210), Incavo(p, {0, y + 30}, 250), Incavo(p, {250, y - 20}, 210)};
-    Image* diamante = KitMenu::Forma("Diamante", p, {0.5f, 0.5f}, {0, -270}, {200, 200}, KitMenu::Inchiostro(), 100);
-    KitMenu::Icona("Icona", diamante->GetTransform(), {0, -4}, 140, TipoIcona::Diamante, Color::Rgb(110, 230, 255));
+    Image* diamante = KitMenu::Forma("Diamante", p, {0.5f, 0.5f}, {0, -225}, {170, 170}, KitMenu::Inchiostro(), 85);
+    KitMenu::Icona("Icona", diamante->GetTransform(), {0, -4}, 120, TipoIcona::Diamante, Color::Rgb(110, 230, 255));
     menu->diamante = KitMenu::Pop(diamante->GetGameObject(), 0.35f, 0.15f);
-    Text* perfetto = KitMenu::ScrittaTradotta("Perfetto", p, {0.5f, 0}, {0, 70}, {700, 110}, "Testi/Menu/Perfetto",
+    Text* perfetto = KitMenu::ScrittaTradotta("Perfetto", p, {0.5f, 0}, {0, 62}, {700, 100}, "Testi/Menu/Perfetto",
                                               KitMenu::kTitolo, KitMenu::Oro());
     KitMenu::Pop(perfetto->GetGameObject());
     menu->labelPerfetto = perfetto->GetGameObject();
