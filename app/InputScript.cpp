@@ -1,6 +1,9 @@
 #include "app/InputScript.h"
 
+#include "engine/GameObject.h"
 #include "engine/Input.h"
+#include "engine/Log.h"
+#include "render/ui/RectTransform.h"
 #include "engine/Json.h"
 
 #include <algorithm>
@@ -56,11 +59,32 @@ std::optional<InputScript> InputScript::Parse(const std::string& text, std::stri
     else if (type == "up") ev.kind = ScriptedInputEvent::Kind::Up;
     else if (type == "cancel") ev.kind = ScriptedInputEvent::Kind::Cancel;
     else if (type == "key") ev.kind = ScriptedInputEvent::Kind::Key;
+    else if (type == "tap") ev.kind = ScriptedInputEvent::Kind::Tap;
     else {
-      error = "event " + std::to_string(i) + ": \"type\" must be down, move, up, cancel or key";
+      error = "event " + std::to_string(i) + ": \"type\" must be down, move, up, cancel, key or tap";
       return std::nullopt;
     }
-    if (ev.kind == ScriptedInputEvent::Kind::Key) {
+    if (ev.kind == ScriptedInputEvent::Kind::Tap) {
+      if (!e.contains("button") || !e["button"].is_string() || e["button"].get<std::string>().empty()) {
+        error = "event " + std::to_string(i) + ": a tap needs \"button\", the name of a UI element";
+        return std::nullopt;
+      }
+      ev.button = e["button"].get<std::string>();
+      if (e.contains("timeout")) {
+        if (!ReadNumber(e, "timeout", ev.timeout, error, i)) return std::nullopt;
+        if (ev.timeout < 0 || ev.timeout > 3600) {
+          error = "event " + std::to_string(i) + ": \"timeout\" must be seconds in [0, 3600]";
+          return std::nullopt;
+        }
+      }
+      if (e.contains("finger")) {
+        if (!e["finger"].is_number_integer() || e["finger"].get<long long>() < 0 || e["finger"].get<long long>() > 31) {
+          error = "event " + std::to_string(i) + ": \"finger\" must be a whole number in [0, 31]";
+          return std::nullopt;
+        }
+        ev.finger = e["finger"].get<int>();
+      }
+    } else if (ev.kind == ScriptedInputEvent::Kind::Key) {
       if (!e.contains("key") || !e["key"].is_string()) {
         error = "event " + std::to_string(i) + ": a key event needs \"key\"";
         return std::nullopt;
@@ -96,9 +120,52 @@ std::optional<InputScript> InputScript::Parse(const std::string& text, std::stri
   return script;
 }
 
+namespace {
+
+// The centre of the named element in pixels, when it is active and its centre is on the screen.
+std::optional<Vector2> CentreOnScreen(const std::string& name, int screenWidth, int screenHeight) {
+  GameObject* go = GameObject::Find(name);
+  RectTransform* rt = go ? go->GetComponent<RectTransform>() : nullptr;
+  if (!rt) return std::nullopt;
+  Vector3 corners[4];
+  rt->GetWorldCorners(corners);
+  const Vector2 centre((corners[0].x + corners[2].x) * 0.5f, (corners[0].y + corners[2].y) * 0.5f);
+  if (centre.x < 0 || centre.y < 0 || centre.x > static_cast<float>(screenWidth) || centre.y > static_cast<float>(screenHeight))
+    return std::nullopt;
+  return centre;
+}
+
+}  // namespace
+
 void InputScript::FeedUntil(double now, int screenWidth, int screenHeight) {
-  while (next_ < events_.size() && events_[next_].time <= now + 1e-9) {
-    const ScriptedInputEvent& e = events_[next_++];
+  if (pendingUp_ && upTime_ <= now + 1e-9) {
+    Input::FeedTouchUp(upFinger_, Vector2(upX_, upY_));
+    pendingUp_ = false;
+  }
+  while (next_ < events_.size() && events_[next_].time + delay_ <= now + 1e-9) {
+    const ScriptedInputEvent& e = events_[next_];
+    if (e.kind == ScriptedInputEvent::Kind::Tap) {
+      if (pendingUp_) return;  // one finger at a time: the last tap lifts first
+      std::optional<Vector2> centre = CentreOnScreen(e.button, screenWidth, screenHeight);
+      const double waited = now - (e.time + delay_);
+      if (!centre) {
+        if (waited < e.timeout) return;  // not on screen yet: the script waits for it
+        Debug::LogError("InputScript: nessun elemento \"" + e.button + "\" sullo schermo");
+        ++missed_;
+        ++next_;
+        continue;
+      }
+      delay_ += std::max(0.0, waited);
+      ++next_;
+      Input::FeedTouchDown(e.finger, *centre);
+      pendingUp_ = true;
+      upTime_ = now + 0.1;
+      upFinger_ = e.finger;
+      upX_ = centre->x;
+      upY_ = centre->y;
+      continue;
+    }
+    ++next_;
     Vector2 pixel(e.x * static_cast<float>(screenWidth), e.y * static_cast<float>(screenHeight));
     switch (e.kind) {
       case ScriptedInputEvent::Kind::Down: Input::FeedTouchDown(e.finger, pixel); break;
@@ -106,6 +173,7 @@ void InputScript::FeedUntil(double now, int screenWidth, int screenHeight) {
       case ScriptedInputEvent::Kind::Up: Input::FeedTouchUp(e.finger, pixel); break;
       case ScriptedInputEvent::Kind::Cancel: Input::FeedTouchCancel(e.finger); break;
       case ScriptedInputEvent::Kind::Key: Input::FeedKey(*KeyCodeFromName(e.key), e.keyDown); break;
+      case ScriptedInputEvent::Kind::Tap: break;
     }
   }
 }

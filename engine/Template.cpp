@@ -31,7 +31,15 @@ const Template* Templates::Find(const std::string& name) {
   return it->second.get();
 }
 
-bool Templates::Has(const std::string& name) { return Registry().count(name) > 0; }
+bool Templates::Has(const std::string& name) {
+  auto it = Registry().find(name);
+  return it != Registry().end() && it->second->build;
+}
+
+void Templates::Unregister(const std::string& name) {
+  // The record stays (callers may hold it) but builds nothing, as if never registered.
+  if (auto it = Registry().find(name); it != Registry().end()) it->second->build = nullptr;
+}
 
 GameObject* InstantiateLocal(const Template* tpl, Transform* parent) {
   if (!tpl || !tpl->build) {

@@ -27,6 +27,8 @@ class Templates {
   // Null and a log line when there is no such template.
   static const Template* Find(const std::string& name);
   static bool Has(const std::string& name);
+  // Takes a template away again (tests that register their own); held pointers stay valid.
+  static void Unregister(const std::string& name);
 };
 
 // Builds a copy of the template under parent at a world position and rotation.

@@ -79,7 +79,7 @@ Routine ControllerMenu::RoutineCambiaMenu(TipoMenu tipoMenu, Ref<MenuInterfaccia
   if (MenuInterfaccia* uscente = chiamante.Get(); uscente && uscente->HasTransizione()) {
     const float tempo = uscente->TempoUscita();
     uscente->Esci(distruggi);
-    if (aspetta) co_await WaitSeconds{tempo};
+    if (aspetta) co_await WaitRealtime{tempo};
   }
   if (Controller::IsCreato()) Controller::Instance()->InizializzaManager();
 
@@ -100,7 +100,7 @@ Routine ControllerMenu::RoutineCambiaMenu(TipoMenu tipoMenu, Ref<MenuInterfaccia
   oggetto->SetActive(false);
   menuAttivo.Reset(menu);
   menu->Entra(chiamante.Get());
-  co_await WaitSeconds{menu->TempoEntrata()};
+  co_await WaitRealtime{menu->TempoEntrata()};
   isCambiandoMenu = false;
   // The screen's appear gives touches back; this makes sure of it when its transition did not finish.
   if (!isModaleAperta) SetInterazione(true);
@@ -122,12 +122,12 @@ Routine ControllerMenu::RoutineChiudiMenu(Ref<MenuInterfaccia> menu) {
   Ref<MenuInterfaccia> rifPadre(padre);
   const float tempo = m->TempoUscita();
   m->Esci(true);
-  co_await WaitSeconds{tempo};
+  co_await WaitRealtime{tempo};
   if (MenuInterfaccia* p = rifPadre.Get(); p && !p->IsDestroyed()) {
     menuAttivo.Reset(p);
     tipoMenuAttivo = p->tipoMenu;
     p->Entra(nullptr);
-    co_await WaitSeconds{p->TempoEntrata()};
+    co_await WaitRealtime{p->TempoEntrata()};
   } else if (menuAttivo.Get() == m) {
     menuAttivo.Reset(nullptr);
   }

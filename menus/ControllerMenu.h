@@ -7,7 +7,9 @@
 // One change at a time: a CambiaMenu while another runs is dropped (the
 // running one goes on). A missing template is logged, the change ends and
 // touches come back, so the router is never left changing; and every change
-// ends with touches on, whatever the screens' transitions did.
+// ends with touches on, whatever the screens' transitions did. Its waits are
+// on real time: a result screen opened while the game is paused (a tutorial
+// card up) still finishes its change.
 #pragma once
 
 #include "core/TipoMenu.h"

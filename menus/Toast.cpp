@@ -31,7 +31,8 @@ void Toast::Inizializza(const DatiToast& dati, TipoToast direzione, Controller* 
   tweenMovimento_ = nullptr;
   if (RectTransform* mostrato = Posto(false))
     tweenMovimento_ = OrvelTween::Muovi(GetGameObject(), mostrato->GetTransform()->Position(), kTempoEntrata)
-                          ->SetCurvaAnimazione(TipoCurvaAnimazione::Lineare);
+                          ->SetCurvaAnimazione(TipoCurvaAnimazione::Lineare)
+                          ->SetIgnoreTimeScale(true);
 
   testo_ = dati.scritta.GetStringaTradotta();
   nomeIcona_ = dati.icona;
@@ -67,6 +68,7 @@ void Toast::Scompari() {
   Ref<GameObject> oggetto(GetGameObject());
   tweenMovimento_ = OrvelTween::Muovi(GetGameObject(), nascosto->GetTransform()->Position(), kTempoUscita)
                         ->SetCurvaAnimazione(TipoCurvaAnimazione::Lineare)
+                        ->SetIgnoreTimeScale(true)
                         ->SetOnComplete([oggetto] {
                           if (GameObject* go = oggetto.Get()) go->SetActive(false);
                         });

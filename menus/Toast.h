@@ -1,7 +1,9 @@
 // Toast: a short message that slides in at the top or the bottom, stays for
 // its time (real time) and slides out, then goes back to the controller's
 // pool (its object is switched off). The toast object comes from the game
-// controller's pool (Controller::Toast), which initialises it.
+// controller's pool (Controller::Toast), which initialises it. Its slides run
+// on real time too: a toast shown while the game is paused (a tutorial card)
+// still leaves and frees its pool object.
 #pragma once
 
 #include "engine/Component.h"

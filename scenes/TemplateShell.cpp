@@ -5,6 +5,7 @@
 #include "framework/PoolSystem.h"
 #include "framework/Transizione.h"
 #include "menus/ControllerMenu.h"
+#include "meta/AdManager.h"
 #include "menus/Toast.h"
 #include "render/ui/Canvas.h"
 #include "render/ui/CanvasGroup.h"
@@ -59,19 +60,10 @@ Text* Scritta(const char* nome, Transform* padre, Vector2 ancora, Vector2 posizi
   return t;
 }
 
-void Dissolvenza(Transizione* t, float entrata, float uscita) {
-  t->animazioneEntrata.OPACITA = true;
-  t->animazioneEntrata.opacita.opacita = 0.0f;
-  t->animazioneEntrata.opacita.parametri = ParametriAnimazione(0.0f, entrata);
-  t->animazioneUscita.OPACITA = true;
-  t->animazioneUscita.opacita.opacita = 0.0f;
-  t->animazioneUscita.opacita.parametri = ParametriAnimazione(0.0f, uscita);
-}
-
 Loader* CostruisciLoader(Transform* padre) {
   Canvas* canvas = NuovoCanvas("Loader", padre, TemplateShell::ordineLoader);
   GameObject* go = canvas->GetGameObject();
-  go->AddComponent<CanvasGroup>();
+  auto* gruppo = go->AddComponent<CanvasGroup>();
   Image* fondo = Pieno("Fondo", go->GetTransform())->GetGameObject()->AddComponent<Image>();
   fondo->SetColor(kNotte);  // catches every touch while the curtain is down
   Text* titolo = Scritta("Titolo", go->GetTransform(), {0.5f, 0.5f}, {0, 220}, {1000, 200}, 150, kOro);
@@ -84,8 +76,7 @@ Loader* CostruisciLoader(Transform* padre) {
   loader->scritta = frase;
   for (int n = 1; n <= TemplateShell::NumeroFrasi(); ++n)
     if (auto s = StringaTradotta::Carica("Testi/Loader/Frase_" + std::to_string(n))) loader->frasiLoader.push_back(*s);
-  loader->transizione = go->AddComponent<Transizione>();
-  Dissolvenza(loader->transizione, 0.3f, 0.4f);
+  loader->gruppo = gruppo;
   go->SetActive(false);
   return loader;
 }
@@ -143,6 +134,8 @@ void TemplateShell::Costruisci(Controller* controller) {
     // The screens' touches: one event system for every scene, kept with the controller.
     GameObject::Create("EventSystem", radice)->AddComponent<EventSystem>();
   }
+
+  if (!AdManager::IsCreato()) GameObject::Create("AdManager", radice)->AddComponent<AdManager>();
 
   controller->loader = CostruisciLoader(radice);
   controller->intercettatore = CostruisciIntercettatore(radice);

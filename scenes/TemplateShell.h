@@ -1,6 +1,7 @@
 // The game controller's own objects, kept across scene loads with it: the
 // loading curtain with its hints, the world-touch interceptor, the toast
-// pool (template "Shell/Toast") with its four places, and the menu router.
+// pool (template "Shell/Toast") with its four places, the menu router and the
+// rewarded-advert manager.
 #pragma once
 
 namespace vc {

@@ -27,6 +27,7 @@ namespace vc {
 
 namespace {
 
+constexpr const char* kPlacementRewarded = "rewardedVideo";
 
 void Interazione(bool valore) {
   if (IControllerMenu* router = IControllerMenu::Attivo()) router->SetInterazione(valore);
@@ -113,6 +114,8 @@ Routine Controller::RoutineCambiaScena(std::string scena) {
     Debug::LogError("Controller: la scena " + scena + " non esiste");
   }
   co_await NextFrame{};
+  // A play scene left with its clock stopped (a tutorial card up) must not leave the next scene paused.
+  if (scena == "Menu") Time::SetTimeScale(1.0f);
   if (intercettatore) intercettatore->AttaccaAllaTelecamera();
   if (OpzioniManager* opzioni = OpzioniManager::IsCreato() ? OpzioniManager::Instance() : nullptr)
     AudioListener::SetVolume(opzioni->opzioniAudio.volume);
@@ -154,6 +157,10 @@ void Controller::CaricaLivello(const std::string& nomeLivello, Modalita modalita
 void Controller::InizializzaManager() {
   if (isManagerInizializzato_) return;
   isManagerInizializzato_ = true;
+  if (AdManager::IsCreato()) {
+    AdManager::Instance()->Inizializza();
+    return;
+  }
   Adverts& adverts = Adverts::Instance();
   if (adverts.IsSupported() && !adverts.IsInitialized()) adverts.Initialize("verticora", false);
 }
@@ -251,13 +258,26 @@ void Controller::CaricaTuttiPunteggiOnline() {
 // ---- adverts and rating ----
 
 void Controller::ShowRewardedAd(Callback callbackSuccesso, Callback callbackFallimento) {
-  if (AdManager* ad = AdManager::IsCreato() ? AdManager::Instance() : nullptr) {
-    ad->ShowRewardedAd(std::move(callbackSuccesso), std::move(callbackFallimento));
+  if (AdManager::IsCreato()) {
+    AdManager::Instance()->ShowRewardedAd(std::move(callbackSuccesso), std::move(callbackFallimento));
     return;
   }
-  // No advert manager: the caller still hears back, or its button would do nothing.
-  Debug::Log("Controller: nessun AdManager");
-  if (callbackFallimento) callbackFallimento();
+  // No advert manager (a scene started on its own): straight to the platform's service.
+  Adverts& adverts = Adverts::Instance();
+  if (!adverts.IsSupported() || !adverts.IsReady(kPlacementRewarded)) {
+    // Nothing can play: the caller still hears back, or its button would do nothing.
+    Debug::Log("Controller: nessuna pubblicità pronta");
+    if (callbackFallimento) callbackFallimento();
+    return;
+  }
+  adverts.Show(kPlacementRewarded, [successo = std::move(callbackSuccesso), fallimento = std::move(callbackFallimento)](
+                                       const std::string&, AdResult esito, const std::string&) {
+    if (esito == AdResult::Finished) {
+      if (successo) successo();
+    } else if (fallimento) {
+      fallimento();
+    }
+  });
 }
 
 void Controller::ChiediValutazione() {

@@ -1,7 +1,8 @@
 #include "shell/Loader.h"
 
 #include "engine/GameObject.h"
-#include "framework/Transizione.h"
+#include "framework/OrvelTween.h"
+#include "render/ui/CanvasGroup.h"
 #include "render/ui/Text.h"
 
 #include <chrono>
@@ -31,28 +32,43 @@ std::string Loader::FraseMostrata() const {
   return frasiLoader[static_cast<size_t>(ultimaFrase)].GetStringaTradotta();
 }
 
+void Loader::Dissolvi(float da, float a, float tempo, bool disattiva) {
+  if (tween_) tween_->Cancella(false);
+  tween_ = nullptr;
+  gruppo->SetAlpha(da);
+  Ref<GameObject> oggetto(GetGameObject());
+  tween_ = OrvelTween::Alpha(gruppo, a, tempo)->SetIgnoreTimeScale(true)->SetOnComplete([oggetto, disattiva] {
+    if (GameObject* go = oggetto.Get(); go && disattiva) go->SetActive(false);
+  });
+}
+
 void Loader::Entra(bool immediato) {
   MostraFrase();
   isDentro = true;
-  if (immediato || !transizione) {
-    if (transizione) transizione->CancellaAnimazione();
-    GetGameObject()->SetActive(true);
+  const bool eraAcceso = GetGameObject()->ActiveSelf();
+  GetGameObject()->SetActive(true);
+  if (!gruppo) return;
+  if (immediato) {
+    if (tween_) tween_->Cancella(false);
+    tween_ = nullptr;
+    gruppo->SetAlpha(1.0f);
     return;
   }
-  transizione->Appari();
+  Dissolvi(eraAcceso ? gruppo->Alpha() : 0.0f, 1.0f, tempoEntrata, false);
 }
 
 void Loader::Esci(bool immediato) {
   isDentro = false;
-  if (immediato || !transizione) {
-    if (transizione) transizione->CancellaAnimazione();
+  if (immediato || !gruppo || !GetGameObject()->ActiveSelf()) {
+    if (tween_) tween_->Cancella(false);
+    tween_ = nullptr;
     GetGameObject()->SetActive(false);
     return;
   }
-  transizione->Scompari(true);
+  Dissolvi(gruppo->Alpha(), 0.0f, tempoUscita, true);
 }
 
-float Loader::TempoEntrata() const { return transizione ? transizione->animazioneEntrata.TempoAnimazioneTotale() : 0.0f; }
-float Loader::TempoUscita() const { return transizione ? transizione->animazioneUscita.TempoAnimazioneTotale() : 0.0f; }
+float Loader::TempoEntrata() const { return gruppo ? tempoEntrata : 0.0f; }
+float Loader::TempoUscita() const { return gruppo ? tempoUscita : 0.0f; }
 
 }  // namespace vc

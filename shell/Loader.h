@@ -1,10 +1,12 @@
 // Loader: the full-screen loading curtain, also the splash at start-up. Each
 // time it comes in it shows one of its localised hints, drawn at random and
 // never the one it showed last. It comes and goes either at once (its object
-// switched on or off) or through its transition.
+// switched on or off) or by fading its canvas group, on real time: a scene
+// change or a start-up never waits on a paused game.
 #pragma once
 
 #include "engine/Component.h"
+#include "framework/Tween.h"
 #include "services/StringaTradotta.h"
 
 #include <cstdint>
@@ -14,15 +16,17 @@
 
 namespace vc {
 
+class CanvasGroup;
 class Text;
-class Transizione;
 
 class Loader : public Component {
  public:
   // ---- configuration (set by the builder) ----
   std::vector<StringaTradotta> frasiLoader;  // the hints
   Text* scritta = nullptr;                   // where the hint is written
-  Transizione* transizione = nullptr;        // the curtain's own (none: at once only)
+  CanvasGroup* gruppo = nullptr;             // what fades (none: at once only)
+  float tempoEntrata = 0.3f;                 // s of real time
+  float tempoUscita = 0.4f;
 
   // ---- state ----
   int ultimaFrase = -1;  // index of the hint shown last (-1: none yet)
@@ -40,6 +44,8 @@ class Loader : public Component {
 
  private:
   void MostraFrase();
+  void Dissolvi(float da, float a, float tempo, bool disattiva);
+  TweenPtr tween_;
   std::mt19937 generatore_;  // its own sequence: the hints never move the game's random draws
 };
 
