@@ -5,7 +5,6 @@
 #include "engine/RunReport.h"
 #include "ladder/Livello.h"
 #include "meta/AchievementManager.h"
-#include "meta/AdManager.h"
 #include "meta/DailyRewardManager.h"
 #include "services/MusicManager.h"
 #include "services/VibrationManager.h"
@@ -52,11 +51,11 @@ void Controller::Awake() {
   AvviaMeta();
 }
 
-// The meta-game's managers live with the controller; their diamonds' toasts show at the bottom for 2 s.
+// The meta-game's managers live with the controller (the advert manager is built with the shell's
+// objects); their diamonds' toasts show at the bottom for 2 s.
 void Controller::AvviaMeta() {
   if (!achievementManager) achievementManager = GetGameObject()->AddComponent<AchievementManager>();
   if (!dailyRewardManager) dailyRewardManager = DailyRewardManager::Instance();
-  if (!AdManager::IsCreato()) GetGameObject()->AddComponent<AdManager>();
   Ref<Controller> self(this);
   auto toast = [self](const std::string& testo) {
     Controller* c = self.Get();
