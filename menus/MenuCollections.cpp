@@ -6,6 +6,7 @@
 #include "engine/Template.h"
 #include "framework/TransizioneExtensionMethod.h"
 #include "menus/BloccoDescrizioneMano.h"
+#include "menus/CieloMondo.h"
 #include "menus/ControllerMenu.h"
 #include "menus/GestoreCarosello.h"
 #include "menus/KitMenu.h"
@@ -25,6 +26,7 @@ void MenuCollections::Interazione(bool valore) {
 
 void MenuCollections::OnCreazione() {
   MenuInterfaccia::OnCreazione();
+  CieloMondo::Attiva();
   if (viewSelectHand) viewSelectHand->SetActive(false);
   CreaManiSelezioneDirezione();
   ScriviConteggi();
@@ -152,9 +154,13 @@ void MenuCollections::Esci(bool distruggiAllUscita) {
   DistruggiManiScelta();
   for (SchedaCaroselloCollection* s : listaSchede)
     if (s) s->GetGameObject()->SetActive(false);
+  CieloMondo::Disattiva();
   MenuInterfaccia::Esci(distruggiAllUscita);
 }
 
-void MenuCollections::OnDestroy() { DistruggiManiScelta(); }
+void MenuCollections::OnDestroy() {
+  DistruggiManiScelta();
+  CieloMondo::Disattiva();
+}
 
 }  // namespace vc

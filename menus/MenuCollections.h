@@ -41,7 +41,7 @@ class MenuCollections : public MenuInterfaccia {
   Vector2 posizioneManoDestra{0.72f, 0.5f};
   float distanzaMani = 74.0f;  // world units in front of the camera
   float scalaManiScelta = 1.5f;
-  float spaziatura = 4.6f;     // carousel units between cards
+  float spaziatura = 3.5f;     // carousel units between cards
 
   // ---- state ----
   TipoMano tipoMano = TipoMano::Destra;

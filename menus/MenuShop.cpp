@@ -9,6 +9,7 @@
 #include "framework/Rotazione.h"
 #include "framework/TransizioneExtensionMethod.h"
 #include "menus/BloccoDescrizioneMano.h"
+#include "menus/CieloMondo.h"
 #include "menus/ControllerMenu.h"
 #include "menus/Modale.h"
 #include "meta/AdManager.h"
@@ -38,6 +39,7 @@ void Nascondi(GameObject* o) {
 
 void MenuShop::OnCreazione() {
   MenuInterfaccia::OnCreazione();
+  CieloMondo::Attiva();
   ruota = GameObject::Create("RuotaMani");
   if (Camera* c = Camera::Main()) {
     Transform* t = c->GetTransform();
@@ -50,7 +52,14 @@ void MenuShop::OnCreazione() {
   CostruisciVistaAcquisto();
 }
 
+void MenuShop::Esci(bool distruggiAllUscita) {
+  if (ruota) ruota->SetActive(false);
+  CieloMondo::Disattiva();
+  MenuInterfaccia::Esci(distruggiAllUscita);
+}
+
 void MenuShop::OnDestroy() {
+  CieloMondo::Disattiva();
   // The wheel's hands are world objects of the menu scene, not children of the screen.
   if (ruota) Object::Destroy(ruota);
   ruota = nullptr;
@@ -81,6 +90,7 @@ void MenuShop::BottoneCompraPremuto() {
     return;
   }
   Suona("UI_Moneta");
+  if (scrittaDiamantiPosseduti && controller) scrittaDiamantiPosseduti->SetText(std::to_string(controller->salvataggio.diamanti));
   StartRoutine(CambiaVista(viewBuy, nullptr, nullptr, viewTap, true, nullptr));
 }
 
@@ -205,11 +215,12 @@ Routine MenuShop::RoutineFerma() {
   const float y = ruota->GetTransform()->Position().y;
   for (ManoGrafica* altra : listaManiRuota)
     if (altra != g)
-      OrvelTween::MuoviY(altra->GetGameObject(), y - 25, 0.7f)->SetCurvaAnimazione(TipoCurvaAnimazione::Logaritmica);
+      OrvelTween::MuoviY(altra->GetGameObject(), y - 70, 0.7f)->SetCurvaAnimazione(TipoCurvaAnimazione::Logaritmica);
   OrvelTween::MuoviX(manoCentrale, ruota->GetTransform()->Position().x, 0.5f);
   co_await WaitSeconds{0.5f};
   if (!manoCentrale) co_return;
-  OrvelTween::Punch(manoCentrale);
+  // The prize grows to the front and pops.
+  OrvelTween::Scala(manoCentrale, Vector3(vinto.tipo == TipoMano::Sinistra ? -1.5f : 1.5f, 1.5f, 1.5f), 0.3f);
   g->SetOscurata(false);
   manoCentrale->AddComponent<Rotazione>()->rotazione = Vector3(0, 1, 0);
   const bool posseduta = controller && controller->salvataggio.IsManoPosseduta(vinto.skin, vinto.tipo);

@@ -70,6 +70,7 @@ class MenuShop : public MenuInterfaccia {
   void OnCreazione() override;
   void FixedUpdate() override;
   void Update() override;
+  void Esci(bool distruggiAllUscita = true) override;
   void OnDestroy() override;
 
   void CostruisciVistaAcquisto();

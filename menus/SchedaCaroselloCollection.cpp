@@ -31,13 +31,13 @@ GameObject* SchedaCaroselloCollection::Costruisci(Transform* padre, float unita)
   Image* area = KitMenu::Forma("Area", c, {0.5f, 0.5f}, {0, 0}, {kLarghezza, kAltezza}, Color(1, 1, 1, 0.0f), 60);
   area->SetRaycastTarget(true);
   // The equipped skin stands on a glowing disc.
-  Image* luce = KitMenu::Forma("FascioLuce", c, {0.5f, 0.5f}, {0, -kAltezza * 0.5f + 70}, {420, 110}, Color(1, 0.9f, 0.45f, 0.75f), 55);
-  KitMenu::Scritta("Scritta", luce->GetTransform(), {0.5f, 0.5f}, {0, 0}, {380, 80}, KitMenu::Testo("Testi/Collezione/Equipaggiata"),
+  Image* luce = KitMenu::Forma("FascioLuce", c, {0.5f, 0.5f}, {0, -kAltezza * 0.5f + 50}, {400, 100}, Color(1, 0.9f, 0.45f, 0.75f), 55);
+  KitMenu::Scritta("Scritta", luce->GetTransform(), {0.5f, 0.5f}, {0, 0}, {360, 76}, KitMenu::Testo("Testi/Collezione/Equipaggiata"),
                    KitMenu::kPiccolo, KitMenu::Inchiostro(), false);
   KitMenu::Pop(luce->GetGameObject());
   s->fascioLuce = luce->GetGameObject();
   s->fascioLuce->SetActive(false);
-  Image* lucchetto = KitMenu::Forma("Lucchetto", c, {0.5f, 0.5f}, {0, -kAltezza * 0.5f + 70}, {130, 130}, Color(0.05f, 0.07f, 0.18f, 0.6f), 65);
+  Image* lucchetto = KitMenu::Forma("Lucchetto", c, {0.5f, 0.5f}, {0, -kAltezza * 0.5f + 50}, {130, 130}, Color(0.05f, 0.07f, 0.18f, 0.6f), 65);
   KitMenu::Icona("Icona", lucchetto->GetTransform(), {0, 0}, 84, TipoIcona::Lucchetto, KitMenu::Bianco());
   s->bloccoLock = lucchetto->GetGameObject();
   s->bottone = contenuto->GetGameObject()->AddComponent<Bottone>();
@@ -119,8 +119,9 @@ void SchedaCaroselloCollection::LateUpdate() {
   Transform* t = GetTransform();
   const Vector3 schermo = t->Position();
   Transform* mano = manoGrafica->GetGameObject()->GetTransform();
-  mano->SetPosition(camera->ScreenToWorldPoint(Vector3(schermo.x, schermo.y, kDistanzaMano)));
+  // The hand's origin is at its wrist: it stands a little above the card's centre, over the glow.
   const float f = scalaMano * std::min(t->LocalScale().x, 1.5f);
+  mano->SetPosition(camera->ScreenToWorldPoint(Vector3(schermo.x, schermo.y, kDistanzaMano)) + Vector3(0, 3.0f * f, 0));
   mano->SetLocalScale({tipoMano == TipoMano::Sinistra ? -f : f, f, f});
 }
 

@@ -22,7 +22,7 @@ struct Template;
 
 class SchedaCaroselloCollection : public ElementoCarosello {
  public:
-  static constexpr float kLarghezza = 520.0f, kAltezza = 640.0f;  // canvas units
+  static constexpr float kLarghezza = 420.0f, kAltezza = 640.0f;  // canvas units
   static constexpr float kDistanzaMano = 74.0f;                   // world units in front of the camera
 
   // ---- configuration (set by the builder) ----

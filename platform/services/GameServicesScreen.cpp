@@ -16,7 +16,7 @@
 namespace vc {
 
 namespace {
-const Color kBackdrop(0.06f, 0.07f, 0.16f, 0.98f);
+const Color kBackdrop(0.06f, 0.07f, 0.16f, 1.0f);
 const Color kHeader(0.16f, 0.20f, 0.45f, 1);
 const Color kRow(1, 1, 1, 0.07f);
 const Color kGold(1.0f, 0.78f, 0.22f, 1);

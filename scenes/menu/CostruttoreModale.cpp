@@ -20,12 +20,13 @@ Modale* CostruttoreModale::Costruisci(Transform* padre, const char* nome, std::s
   velo->SetColor(KitMenu::Velo());  // the screen below takes no touch while the dialog is up
   auto* modale = radice->GetGameObject()->AddComponent<Modale>();
   modale->impostaOnStart = false;
-  Transform* pannello = KitMenu::Pannello("Pannello", radice->GetTransform(), {0.5f, 0.5f}, {0, 0}, {900, 760},
+  Transform* pannello = KitMenu::Pannello("Pannello", radice->GetTransform(), {0.5f, 0.5f}, {0, 0}, {900, 840},
                                           KitMenu::Pannello())->GetTransform();
-  modale->scrittaTitolo = KitMenu::ScrittaTradotta("Titolo", pannello, {0.5f, 1}, {0, -120}, {800, 130}, titolo,
-                                                   KitMenu::kTitolo * 0.85f, colore);
-  modale->scrittaSottotitolo = KitMenu::ScrittaTradotta("Sottotitolo", pannello, {0.5f, 1}, {0, -300}, {780, 200},
-                                                        sottotitolo, KitMenu::kCorpo, KitMenu::Inchiostro(), false);
+  // Plain texts (read in the device's language now): an owner may write today's goal over them.
+  modale->scrittaTitolo = KitMenu::Scritta("Titolo", pannello, {0.5f, 1}, {0, -120}, {800, 130}, KitMenu::Testo(titolo),
+                                           KitMenu::kTitolo * 0.85f, colore);
+  modale->scrittaSottotitolo = KitMenu::Scritta("Sottotitolo", pannello, {0.5f, 1}, {0, -295}, {780, 170},
+                                                KitMenu::Testo(sottotitolo), KitMenu::kCorpo, KitMenu::Inchiostro(), false);
   Bottone* bSi = KitMenu::Pulsante("Si", pannello, {0.5f, 0}, {0, 300}, {600, 170}, colore, iconaSi, si);
   Bottone* bNo = KitMenu::Pulsante("No", pannello, {0.5f, 0}, {0, 110}, {600, 150}, KitMenu::Bloccato(), TipoIcona::Chiudi, no);
   bSi->callback.onTap.Add([azioneSi] {

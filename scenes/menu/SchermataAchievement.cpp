@@ -20,7 +20,7 @@ void RegistraSchermataAchievement() {
     auto* menu = SchermateMenu::CreaRadice<MenuAchievement>("MENU_ACHIEVEMENT", TipoMenu::Achievement, padre);
     Transform* radice = menu->GetTransform();
     Transform* area = KitMenu::AreaSicura(radice);
-    KitMenu::Titolo(area, "Testi/Menu/Obiettivi", KitMenu::Bianco());
+    KitMenu::Titolo(area, "Testi/Menu/Obiettivi", KitMenu::Bianco())->GetRectTransform()->SetSizeDelta({600, 110});
     menu->scrittaConteggio = KitMenu::Scritta("Conteggio", area, {0.5f, 1.0f}, {0, -250}, {860, 80}, "", KitMenu::kCorpo, KitMenu::Oro());
     Bottone* indietro = KitMenu::PulsanteRotondo("Indietro", area, {0, 1}, {120, -130}, 150, KitMenu::Inchiostro(), TipoIcona::Indietro);
     indietro->callback.onTap.Add([menu] {

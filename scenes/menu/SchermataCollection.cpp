@@ -28,9 +28,9 @@ Text* Scelta(Transform* padre, const char* nome, float x, MenuCollections* menu,
   b->callback.onTap.Add([menu, tipo] { menu->ManoSelezionata(tipo); });
   KitMenu::ScrittaTradotta("Lato", area->GetTransform(), {0.5f, 0}, {0, -40}, {440, 90},
                            tipo == TipoMano::Destra ? "Testi/Negozio/Destra" : "Testi/Negozio/Sinistra", KitMenu::kCorpo, KitMenu::Bianco());
-  Image* pillola = KitMenu::Forma("Conteggio", area->GetTransform(), {0.5f, 0}, {0, -150}, {260, 110}, Color(0.05f, 0.07f, 0.18f, 0.5f), 55);
-  KitMenu::Icona("Icona", pillola->GetTransform(), {-75, 0}, 76, TipoIcona::Collezione, KitMenu::Oro());
-  return KitMenu::Scritta("Numero", pillola->GetTransform(), {0.5f, 0.5f}, {35, 0}, {170, 90}, "0/0", KitMenu::kEtichetta,
+  Image* pillola = KitMenu::Forma("Conteggio", area->GetTransform(), {0.5f, 0}, {0, -150}, {300, 110}, Color(0.05f, 0.07f, 0.18f, 0.5f), 55);
+  KitMenu::Icona("Icona", pillola->GetTransform(), {-85, 0}, 70, TipoIcona::Collezione, KitMenu::Oro());
+  return KitMenu::Scritta("Numero", pillola->GetTransform(), {0.5f, 0.5f}, {40, 0}, {170, 90}, "0/0", KitMenu::kEtichetta,
                           KitMenu::Bianco());
 }
 
@@ -72,7 +72,7 @@ void RegistraSchermataCollection() {
     RectTransform* scelta = KitMenu::Pieno("ViewSelectLeftRight", area);
     KitMenu::Dissolvenza(scelta->GetGameObject());
     menu->viewSelectLeftRight = scelta->GetGameObject();
-    KitMenu::Titolo(scelta->GetTransform(), "Testi/Menu/Collezione", KitMenu::Bianco());
+    KitMenu::Titolo(scelta->GetTransform(), "Testi/Menu/Collezione", KitMenu::Bianco())->GetRectTransform()->SetSizeDelta({600, 110});
     KitMenu::ScrittaTradotta("Sottotitolo", scelta->GetTransform(), {0.5f, 1.0f}, {0, -250}, {860, 90}, "Testi/Collezione/Scegli",
                              KitMenu::kCorpo, KitMenu::Bianco());
     menu->scrittaManiCollezionateSinistra = Scelta(scelta->GetTransform(), "SceltaSinistra", 0.28f, menu, TipoMano::Sinistra);
@@ -86,7 +86,7 @@ void RegistraSchermataCollection() {
     RectTransform* mani = KitMenu::Pieno("ViewSelectHand", area);
     KitMenu::Dissolvenza(mani->GetGameObject());
     menu->viewSelectHand = mani->GetGameObject();
-    menu->scrittaTitolo = KitMenu::Scritta("Titolo", mani->GetTransform(), {0.5f, 1.0f}, {0, -130}, {640, 150}, "",
+    menu->scrittaTitolo = KitMenu::Scritta("Titolo", mani->GetTransform(), {0.5f, 1.0f}, {0, -130}, {600, 110}, "",
                                            KitMenu::kTitolo, KitMenu::Bianco());
     KitMenu::ScrittaTradotta("Suggerimento", mani->GetTransform(), {0.5f, 1.0f}, {0, -250}, {860, 80}, "Testi/Collezione/Tocca",
                              KitMenu::kCorpo, KitMenu::Bianco());

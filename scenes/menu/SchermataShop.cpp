@@ -70,7 +70,7 @@ void RegistraSchermataShop() {
     menu->modelloManoRuota = vetrina;
     Transform* radice = menu->GetTransform();
     Transform* area = KitMenu::AreaSicura(radice);
-    KitMenu::Titolo(area, "Testi/Menu/Negozio", KitMenu::Bianco());
+    KitMenu::Titolo(area, "Testi/Menu/Negozio", KitMenu::Bianco())->GetRectTransform()->SetSizeDelta({600, 110});
     Bottone* indietro = KitMenu::PulsanteRotondo("Indietro", area, {0, 1}, {120, -130}, 150, KitMenu::Inchiostro(), TipoIcona::Indietro);
     indietro->callback.onTap.Add([menu] {
       if (MenuInterfaccia::IsInterazioneAttiva() && !menu->isCambiandoView && menu->negozio.Fase() == FaseNegozio::Acquisto)
