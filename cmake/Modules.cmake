@@ -29,36 +29,55 @@ macro(verticora_subdir_or_module dir target)
 endmacro()
 
 # verticora_test_suite(NAME DIRS dir... DEPS target...)
-# One GoogleTest executable per test folder, its cases registered with CTest.
+# The GoogleTest executables of the test folders, their cases registered with CTest. Which run a
+# case belongs to (README, "Tests and CI"):
+# - a suite whose name ends in "Long" is labelled long (`./dev long`, outside the default run);
+# - a file named *ScreenshotTest.cpp (pictures of whole scenes), or any file with a line
+#   "// ci: nosan", holds nosan suites: they run in the default run only, and go into a second
+#   executable, NAME_nosan, that the sanitizer build does not compile at all; a line "// ci: san"
+#   keeps a picture file in the sanitizer run (the renderer's own read-back);
+# - everything else runs in both.
 function(verticora_test_suite name)
   cmake_parse_arguments(T "" "" "DIRS;DEPS" ${ARGN})
-  set(srcs)
+  set(san_srcs)
+  set(nosan_srcs)
   foreach(d ${T_DIRS})
     file(GLOB_RECURSE s CONFIGURE_DEPENDS ${CMAKE_SOURCE_DIR}/tests/${d}/*.cpp)
-    list(APPEND srcs ${s})
+    foreach(f ${s})
+      get_filename_component(file_name ${f} NAME)
+      file(STRINGS ${f} mark REGEX "^// ci: (san|nosan)( |$)" LIMIT_COUNT 1)
+      if(mark MATCHES "^// ci: nosan" OR (file_name MATCHES "ScreenshotTest\\.cpp$" AND NOT mark MATCHES "^// ci: san"))
+        list(APPEND nosan_srcs ${f})
+      else()
+        list(APPEND san_srcs ${f})
+      endif()
+    endforeach()
   endforeach()
-  if(NOT srcs)
-    return()
+  if(san_srcs)
+    verticora_test_executable(${name} "" ${san_srcs} DEPS ${T_DEPS})
   endif()
-  add_executable(${name} ${srcs})
+  if(nosan_srcs AND NOT VERTICORA_SANITIZE)
+    verticora_test_executable(${name}_nosan nosan ${nosan_srcs} DEPS ${T_DEPS})
+  endif()
+endfunction()
+
+# verticora_test_executable(NAME LABEL source... DEPS target...)
+# One GoogleTest executable; its cases get LABEL (may be empty), those of suites ending in "Long"
+# the label long instead.
+function(verticora_test_executable name label)
+  cmake_parse_arguments(T "" "" "DEPS" ${ARGN})
+  add_executable(${name} ${T_UNPARSED_ARGUMENTS})
   target_link_libraries(${name} PRIVATE ${T_DEPS} GTest::gtest GTest::gtest_main verticora_options)
   verticora_precompile(${name} <gtest/gtest.h>)
   # A test that saves by mistake writes into its own data folder, never into the player's save.
   set(data_dir ENVIRONMENT "VERTICORA_DATA_DIR=${CMAKE_BINARY_DIR}/test-data/${name}")
-  # Three registrations, one CTest label each: suites whose name ends in "Long" are the long checks
-  # (label long, `./dev long`, outside the default run); the suites listed in VERTICORA_NOSAN_SUITES
-  # (label nosan) run in the default run only; the rest run in both.
   set(long "*Long.*:*Long/*")
-  set(nosan "")
-  foreach(suite ${VERTICORA_NOSAN_SUITES})
-    string(APPEND nosan "${suite}.*:*/${suite}.*:")
-  endforeach()
-  gtest_discover_tests(${name} WORKING_DIRECTORY ${CMAKE_SOURCE_DIR} DISCOVERY_TIMEOUT 60
-    TEST_FILTER "-${nosan}${long}" PROPERTIES ${data_dir})
-  if(nosan)
-    gtest_discover_tests(${name} WORKING_DIRECTORY ${CMAKE_SOURCE_DIR} DISCOVERY_TIMEOUT 60
-      TEST_FILTER "${nosan}-${long}" PROPERTIES LABELS nosan ${data_dir})
+  set(labels)
+  if(label)
+    set(labels LABELS ${label})
   endif()
+  gtest_discover_tests(${name} WORKING_DIRECTORY ${CMAKE_SOURCE_DIR} DISCOVERY_TIMEOUT 60
+    TEST_FILTER "-${long}" PROPERTIES ${labels} ${data_dir})
   gtest_discover_tests(${name} WORKING_DIRECTORY ${CMAKE_SOURCE_DIR} DISCOVERY_TIMEOUT 60
     TEST_FILTER "${long}" PROPERTIES LABELS long ${data_dir})
 endfunction()

@@ -55,6 +55,7 @@ void OrvelTween::Update() {
   deltaTime = Time::DeltaTime();
   unscaledDeltaTime = Time::UnscaledDeltaTime();
   Cammina(false, deltaTime, unscaledDeltaTime);
+  frameCammino_ = Time::FrameCount();
 }
 
 void OrvelTween::FixedUpdate() {
@@ -248,6 +249,17 @@ void OrvelTween::CancellaTweenCompletati() {
     Tween* t = m->lista_[i].get();
     if (t && t->prontoPerEssereEliminato) m->RimuoviTween(t);
   }
+}
+
+void OrvelTween::AvanzaSubito(const TweenPtr& t) {
+  OrvelTween* m = Instance();
+  if (!t || !m || t->runOnFixedUpdate || m->inCammino_ > 0 || m->frameCammino_ != Time::FrameCount()) return;
+  {
+    GuardiaCammino guardia(m->inCammino_);
+    t->Avanza(m->deltaTime, m->unscaledDeltaTime);
+  }
+  std::vector<TweenPtr> liberare;
+  liberare.swap(m->rilasciati_);  // their destructors may touch the manager
 }
 
 // ---- creation ----

@@ -130,6 +130,11 @@ class OrvelTween : public SingletonIstanziabile<OrvelTween> {
   static void CancellaTutti();
   static void CancellaTranne(OggettoTween oggetto, const TweenPtr& tweenDaTenere, TipoTween tipo);
   static void CancellaTweenCompletati();
+  // A tween created in answer to the player (a hand's move after a tap) starts on the frame of
+  // the tap: when this frame's walk has already gone by, the tween gets its first advance now
+  // instead of one frame later. Nothing happens inside a walk (it reaches the tween itself) or
+  // before it, or for a physics-step tween.
+  static void AvanzaSubito(const TweenPtr& tween);
 
   // The registered tweens in order (a copy).
   std::vector<TweenPtr> ListaTween() const;
@@ -162,6 +167,7 @@ class OrvelTween : public SingletonIstanziabile<OrvelTween> {
   std::unordered_map<uint64_t, std::vector<Tween*>> perOggetto_;
   int inCammino_ = 0;
   bool buchi_ = false;
+  int64_t frameCammino_ = -1;  // the frame whose per-frame walk has run
 };
 
 }  // namespace vc

@@ -63,10 +63,11 @@ void ComandiGiocatore::Esegui(TipoComandoInput comando) {
 }
 
 void ComandiGiocatore::OnTap(Tocco& tocco) {
-  Aggiungi(TipoComandoInput::Tap);
+  Accoda(TipoComandoInput::Tap);
   // The one slot keeps only the side shot in launcher mode.
   if (g_.modalitaLanciaRazzi)
-    Aggiungi(tocco.posizioneScreen.x < 0.5f ? TipoComandoInput::TapLeft : TipoComandoInput::TapRight);
+    Accoda(tocco.posizioneScreen.x < 0.5f ? TipoComandoInput::TapLeft : TipoComandoInput::TapRight);
+  EseguiSePronto();
 }
 
 void ComandiGiocatore::OnSwipe(Tocco& tocco) {
@@ -88,6 +89,19 @@ void ComandiGiocatore::Cancella() {
 }
 
 void ComandiGiocatore::Aggiungi(TipoComandoInput comando) {
+  Accoda(comando);
+  EseguiSePronto();
+}
+
+// A gesture arrives in the touch receiver's update, which may come after the climber's own in the
+// frame: a command the idle climber can take runs now, so the climb starts on the frame of the tap.
+// In a jump or a rocket ride the command keeps to the climber's update, whose timing the hang and
+// the jump off are tuned to.
+void ComandiGiocatore::EseguiSePronto() {
+  if (g_.stato == StatoGiocatore::Idle) Aggiorna(0.0f);
+}
+
+void ComandiGiocatore::Accoda(TipoComandoInput comando) {
   Giocatore& g = g_;
   if (IControllerLivello* livello = g.controllerLivello;
       livello && livello->IsTutorialAttivo() && livello->IsTutorialSkippabile()) {

@@ -2,7 +2,8 @@
 // commands (TipoComandoInput) in a one-slot queue: a newer command replaces an
 // older one, and a command waits at most tempoCodaInput seconds. The queued
 // command runs on the first frame taps are allowed and the climber is idle,
-// jumping or riding a rocket; the first one to run starts the level. Queuing a
+// jumping or riding a rocket (at once when it is queued in such a frame); the
+// first one to run starts the level. Queuing a
 // command that an open, closable tutorial card expects completes the card
 // first, so the same gesture closes the card and is carried out.
 #pragma once
@@ -25,6 +26,8 @@ class ComandiGiocatore {
   void OnSwipe(Tocco& tocco);
 
  private:
+  void Accoda(TipoComandoInput comando);
+  void EseguiSePronto();
   void Esegui(TipoComandoInput comando);
 
   Giocatore& g_;

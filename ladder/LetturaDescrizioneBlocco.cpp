@@ -72,7 +72,8 @@ std::optional<DescrizioneBlocco> LeggiDescrizioneBloccoVerificata(const Json& js
   for (auto it = json.begin(); it != json.end(); ++it) {
     if (!IsMembroNoto(it.key())) {
       // A long name is cut: the message stays one readable line whatever the file holds.
-      const std::string nome = it.key().size() > 40 ? it.key().substr(0, 40) + "..." : it.key();
+      std::string nome = it.key().substr(0, 40);
+      if (it.key().size() > 40) nome += "...";
       errore = "unknown member \"" + nome + "\" in the block description";
       return std::nullopt;
     }

@@ -224,6 +224,8 @@ void Mano::Sali(int pioli, bool nonContareCombo, bool canTapAttivo, bool permett
   if (manoGrafica) manoGrafica->SetStatoAnimazione(StatoAnimazione::IsSalendo, true, 1.0f / imp->velocitaSalita);
   MuoviVerso(snap + distanzaPioliY * pioli, imp->velocitaSalita, imp->curvaAnimazioneSalita, 0.0f, TipoAzione::Sali,
              nonContareCombo, canTapAttivo, permettiDueManiSulloStessoPiolo);
+  // A climb (a tap's, a swap's) shows on the frame it starts, whatever the order of updates.
+  OrvelTween::AvanzaSubito(tweenMovimento_);
 }
 
 void Mano::Vola(int pioli, float velocita, bool nonContareCombo) {
@@ -252,6 +254,7 @@ void Mano::Scendi(int pioli, float velocita) {
   if (velocita == 0.0f) velocita = imp->velocitaDiscesa;
   if (manoGrafica) manoGrafica->SetStatoAnimazione(StatoAnimazione::IsScendendo, true, 1.0f / velocita);
   MuoviVerso(snap - distanzaPioliY * pioli, velocita, imp->curvaAnimazioneDiscesa, 0.0f, TipoAzione::Scendi);
+  OrvelTween::AvanzaSubito(tweenMovimento_);
 }
 
 void Mano::ScendiDelay(int pioli, float velocita, float delay) {

@@ -61,8 +61,13 @@ void Verifica(AssetAmbientazione& asset, const std::string& percorso) {
 }  // namespace
 
 std::string AssetAmbientazione::PercorsoRisorsa(Ambientazione a) {
-  return std::string(cartella) + "/AssetAmbientazione_" + std::to_string(static_cast<int32_t>(a)) + "_" +
-         NomeAmbientazione(a);
+  // Appended in place: GCC 12 -O2 warns falsely (-Warray-bounds) on a chain of + from a temporary.
+  std::string percorso(cartella);
+  percorso += "/AssetAmbientazione_";
+  percorso += std::to_string(static_cast<int32_t>(a));
+  percorso += '_';
+  percorso += NomeAmbientazione(a);
+  return percorso;
 }
 
 void to_json(Json& j, const AssetAmbientazione& a) {

@@ -56,8 +56,13 @@ std::shared_ptr<DatiSkin> CaricaDatiSkin(const std::string& percorso) {
 }  // namespace
 
 std::string Risorse::PercorsoDatiSkin(Skin skin) {
-  return std::string(kCartellaDatiSkin) + "/DatiSkin_" + std::to_string(static_cast<int32_t>(skin)) + "_" +
-         std::string(NomeSkin(skin));
+  // Appended in place: GCC 12 -O2 warns falsely (-Warray-bounds) on a chain of + from a temporary.
+  std::string percorso(kCartellaDatiSkin);
+  percorso += "/DatiSkin_";
+  percorso += std::to_string(static_cast<int32_t>(skin));
+  percorso += '_';
+  percorso += NomeSkin(skin);
+  return percorso;
 }
 
 std::string Risorse::PercorsoModelloSkin(Skin skin) { return "Skin/Skin_" + std::string(NomeSkin(skin)); }

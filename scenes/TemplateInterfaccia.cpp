@@ -277,6 +277,7 @@ PartiInterfaccia TemplateInterfaccia::Costruisci(Transform* telecamera) {
   auto* canvas = radice->AddComponent<Canvas>();
   canvas->SetReferenceResolution(Vector2(larghezzaRiferimento, altezzaRiferimento));
   canvas->SetMatchWidthOrHeight(0.0f);
+  canvas->SetMatchShorterSide(true);  // turned on its side, the phone shows the HUD at its upright size
   auto* hud = radice->AddComponent<Interfaccia>();
   PartiInterfaccia parti;
   parti.interfaccia = hud;

@@ -2,12 +2,41 @@
 // installed game starts offline; every request for them is answered from the
 // cache first. Each build writes its own version below (a hash of the files),
 // so a new build installs a new cache and the old one is deleted on activation.
+// The page registers this worker once the game runs, so its install finds the
+// files in the browser's HTTP cache (a revalidation each, no second download).
 const VERSION = '__VERSION__';
 const ASSETS = __ASSETS__;
 const CACHE = 'verticora-' + VERSION;
+// Kept gzip-compressed in the cache (a third of the space), unpacked as they are read.
+const PACKED = /\.(wasm|data|js|html|webmanifest|svg)$|\/$/;
+const PACKED_HEADER = 'X-Verticora-Packed';
+
+function canPack() {
+  return typeof CompressionStream === 'function' && typeof DecompressionStream === 'function';
+}
+
+async function store(cache, asset) {
+  const response = await fetch(asset, { cache: 'no-cache' });
+  if (!response.ok) throw new Error(`${asset}: HTTP ${response.status}`);
+  const path = new URL(asset, self.location).pathname;
+  if (!canPack() || !PACKED.test(path) || !response.body) return cache.put(asset, response);
+  const headers = new Headers({ 'Content-Type': response.headers.get('Content-Type') || 'application/octet-stream' });
+  headers.set(PACKED_HEADER, 'gzip');
+  const packed = new Response(response.body.pipeThrough(new CompressionStream('gzip')), { headers });
+  // The stream must be read whole before put() resolves: cache a finished body.
+  return cache.put(asset, new Response(await packed.blob(), { headers }));
+}
+
+function unpack(hit) {
+  if (!hit || hit.headers.get(PACKED_HEADER) !== 'gzip') return hit;
+  const headers = new Headers({ 'Content-Type': hit.headers.get('Content-Type') });
+  return new Response(hit.body.pipeThrough(new DecompressionStream('gzip')), { headers });
+}
 
 self.addEventListener('install', (event) => {
-  event.waitUntil(caches.open(CACHE).then((cache) => cache.addAll(ASSETS)).then(() => self.skipWaiting()));
+  event.waitUntil(caches.open(CACHE)
+    .then((cache) => Promise.all(ASSETS.map((asset) => store(cache, asset))))
+    .then(() => self.skipWaiting()));
 });
 
 self.addEventListener('activate', (event) => {
@@ -26,5 +55,5 @@ self.addEventListener('fetch', (event) => {
     caches.open(CACHE).then((cache) =>
       // The page itself is found whatever its query (?trace, ?scene=...).
       cache.match(request, { ignoreSearch: url.pathname.endsWith('/') || url.pathname.endsWith('/index.html') })
-        .then((hit) => hit || fetch(request))));
+        .then((hit) => unpack(hit) || fetch(request))));
 });

@@ -17,6 +17,7 @@ function(verticora_configure_app target)
     COMMAND ${Python3_EXECUTABLE} ${CMAKE_SOURCE_DIR}/web/make_site.py $<TARGET_FILE_DIR:${target}>
             ${CMAKE_BINARY_DIR}/site
     DEPENDS ${target} ${CMAKE_SOURCE_DIR}/web/make_site.py ${CMAKE_SOURCE_DIR}/web/make_icons.py
+            ${CMAKE_SOURCE_DIR}/web/compress.mjs
             ${CMAKE_SOURCE_DIR}/web/sw.js ${CMAKE_SOURCE_DIR}/web/manifest.webmanifest
     COMMENT "Assembling the web site in ${CMAKE_BINARY_DIR}/site"
     VERBATIM)

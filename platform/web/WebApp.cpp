@@ -10,8 +10,14 @@
 // kept in storage; the browser test reads them.
 //
 // The page can read the game's state: Module.vcState() returns the run report
-// (the climb section: outcome, mode, hand heights, combo, …) as JSON text.
-// It only reads; the browser test plays by touch and watches it.
+// (the climb section: outcome, mode, hand heights, combo, …) as JSON text, and
+// Module.vcFrames() the number of frames the engine has run. They only read;
+// the browser test plays by touch and watches them.
+//
+// The page's loading screen stays up until the game's first frame is on
+// screen: it is told (Module.vcStarted) at the start of the animation frame
+// after the first one, and Module.vcFirstFrameMs keeps that moment
+// (milliseconds since navigation).
 #include "engine/Adverts.h"
 #include "engine/Analytics.h"
 #include "engine/Application.h"
@@ -34,6 +40,7 @@
 #include "platform/services/LocalAnalytics.h"
 #include "platform/services/LocalGameServices.h"
 #include "platform/web/WebCanvas.h"
+#include "platform/web/WebConsole.h"
 #include "platform/web/WebInput.h"
 #include "platform/web/WebPlatformServices.h"
 #include "platform/web/WebStorage.h"
@@ -58,11 +65,14 @@ extern "C" EMSCRIPTEN_KEEPALIVE const char* vc_stato_partita() {
   return testo.c_str();
 }
 
+extern "C" EMSCRIPTEN_KEEPALIVE int vc_frame_count() { return static_cast<int>(Time::FrameCount()); }
+
 namespace {
 struct WebAppState {
   AppDescription app;
   bool trace = false;
   bool started = false;
+  bool shown = false;  // the first frame is on screen and the loading screen told
   FrameClock clock;
   double nextDue = 0;  // seconds: the earliest time of the next frame under a frame-rate target
 };
@@ -105,9 +115,21 @@ void StartGame() {
               WebCanvas::Width(), WebCanvas::Height(), std::string(Audio::Backend().Name()).c_str(),
               std::string(Net::Backend().Name()).c_str());
   if (g.trace) TraceRequests();
-  EM_ASM({ Module.vcState = function() { return UTF8ToString(Module['_vc_stato_partita']()); }; });
-  // The page hides its loading bar.
-  EM_ASM({ if (Module.vcStarted) Module.vcStarted(); });
+  EM_ASM({
+    Module.vcState = function() { return UTF8ToString(Module['_vc_stato_partita']()); };
+    Module.vcFrames = function() { return Module['_vc_frame_count'](); };
+  });
+}
+
+// Called at the start of the animation frame after the game's first: that
+// frame has been composited, so the page may drop its loading screen.
+void ShowFirstFrame() {
+  g.shown = true;
+  std::printf("VERTICORA: first frame shown\n");
+  EM_ASM({
+    Module.vcFirstFrameMs = performance.now();
+    if (Module.vcStarted) Module.vcStarted();
+  });
 }
 
 // True when this animation frame should be skipped to stay under the game's
@@ -131,6 +153,7 @@ void Frame() {
     gl::fn.Clear(GL_COLOR_BUFFER_BIT);
     return;
   }
+  if (!g.shown && Time::FrameCount() > 0) ShowFirstFrame();
   Engine::Frame(dt);
   WebInput::TraceFrame();
 }
@@ -153,7 +176,7 @@ int RunBackend(const AppDescription& app) {
   }
   g.app = app;
   g.trace = app.trace;
-  if (g.trace) Debug::SetConsoleVerbose(true);  // ?trace: the internals' lines on the console
+  WebConsole::Install(g.trace);  // ?trace: the internals' lines on the console too
   WebInput::SetTrace(g.trace);
   Resources::SetContentDir("/content");
   if (!WebCanvas::CreateContext("#canvas") || !Renderer::Initialize(&WebCanvas::GetProcAddress)) {

@@ -52,6 +52,10 @@ void Canvas::SetReferenceResolution(Vector2 r) {
 void Canvas::SetMatchWidthOrHeight(float m) { match_ = Mathf::Clamp01(m); }
 
 float Canvas::ScaleFactor() const {
+  if (matchShorterSide_) {
+    const float screen = static_cast<float>(std::min(Screen::Width(), Screen::Height()));
+    return std::max(screen, 1.0f) / std::min(referenceResolution_.x, referenceResolution_.y);
+  }
   const float w = std::log2(Screen::Width() / referenceResolution_.x);
   const float h = std::log2(Screen::Height() / referenceResolution_.y);
   return std::exp2(w + (h - w) * match_);

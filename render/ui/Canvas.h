@@ -2,7 +2,9 @@
 // screen and scales its contents from a reference resolution: the scale
 // follows the screen's width, its height, or a blend (matchWidthOrHeight 0 =
 // width, 1 = height, blended in log space so a screen twice as wide and half as
-// tall keeps scale 1 at 0.5). Its own RectTransform is sized to screen / scale
+// tall keeps scale 1 at 0.5), or the screen's shorter side against the
+// reference's (SetMatchShorterSide: a phone turned on its side keeps the
+// sizes it had upright). Its own RectTransform is sized to screen / scale
 // and its Transform maps canvas units to screen pixels (origin bottom-left),
 // so every UI Transform below it is in pixels in world space.
 //
@@ -36,6 +38,8 @@ class Canvas : public Component {
   void SetReferenceResolution(Vector2 r);
   float MatchWidthOrHeight() const { return match_; }
   void SetMatchWidthOrHeight(float m);
+  bool MatchShorterSide() const { return matchShorterSide_; }
+  void SetMatchShorterSide(bool on) { matchShorterSide_ = on; }
   int SortingOrder() const { return sortingOrder_; }
   void SetSortingOrder(int order) { sortingOrder_ = order; }
   // Stored for the menus that hand the canvas their camera; drawing is the same.
@@ -68,6 +72,7 @@ class Canvas : public Component {
  private:
   Vector2 referenceResolution_{1080, 1920};
   float match_ = 0;
+  bool matchShorterSide_ = false;
   int sortingOrder_ = 0;
   float planeDistance_ = 100;
   Ref<Component> worldCamera_;

@@ -1,24 +1,17 @@
 #!/usr/bin/env bash
-# Builds the save fuzz targets with Debian's clang (libFuzzer, AddressSanitizer,
-# UndefinedBehaviorSanitizer) and runs each for RUNS mutated inputs.
+# Runs the save fuzz targets (libFuzzer, AddressSanitizer, UndefinedBehaviorSanitizer; built by
+# tests/fuzz/build_fuzz.sh with Debian's clang) for RUNS mutated inputs each.
 #   tests/fuzz/run_fuzz.sh [RUNS]      (default 10000)
 set -euo pipefail
 cd "$(dirname "$0")/../.."
 runs=${1:-10000}
 out=build-fuzz
 mkdir -p "$out"
-command -v clang++ >/dev/null || { echo "run_fuzz: clang++ is missing (apt-get install clang)"; exit 2; }
-sources=(engine/Json.cpp engine/Log.cpp framework/OrvelFrameworkBase64.cpp core/SalvataggioVerticora.cpp
-  core/Skin.cpp shell/SaveManagerTesto.cpp tests/fuzz/SaveFuzz.cpp)
+tests/fuzz/build_fuzz.sh
 names=(envelope record options)
 for i in 1 2 3; do
   name=${names[$((i - 1))]}
   bin="$out/save_fuzz_$name"
-  newest=$(ls -t "${sources[@]}" core/*.h shell/*.h engine/Json.h | head -1)
-  if [ ! -x "$bin" ] || [ "$newest" -nt "$bin" ]; then
-    clang++ -std=c++20 -O1 -g -I. -DFUZZ_TARGET=$i -Wall -Wextra -Werror \
-      -fsanitize=fuzzer,address,undefined -fno-sanitize-recover=undefined "${sources[@]}" -o "$bin"
-  fi
   corpus="$out/corpus_$name"
   mkdir -p "$corpus"
   # Seeds: a whole save record, its Base64 form, an option record.

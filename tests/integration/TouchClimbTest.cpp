@@ -14,6 +14,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <memory>
 #include <vector>
 
@@ -93,6 +94,35 @@ TEST_F(TouchClimbTest, AMouseClickClimbsLikeATapAndALongHoldDoesNot) {
   Secondi(0.6);
   EXPECT_FLOAT_EQ(Destra(), 10.0f);
   EXPECT_FLOAT_EQ(Sinistra(), 20.0f);
+}
+
+// Frames from the frame a tap's release reaches the input to the frame the lower hand has left its
+// rung: the release is fed between frames, as the window and the page feed it, and the next frame
+// must already show the move. A press and release fed before one frame (a quick tap on a slow
+// frame) takes one frame more: the input applies the release a frame after the press, so the
+// receiver sees each edge.
+TEST_F(TouchClimbTest, ATapMovesTheHandOnTheNextFrame) {
+  struct Caso {
+    const char* nome;
+    int framePremuto;  // frames the finger stays down before its release is fed
+    int frameAttesi;
+  };
+  for (const Caso& caso : {Caso{"held a few frames", 5, 1}, Caso{"down and up in one frame", 0, 2}}) {
+    SCOPED_TRACE(caso.nome);
+    Secondi(0.5);
+    ASSERT_EQ(giocatore->stato, StatoGiocatore::Idle);
+    const float prima = std::min(Sinistra(), Destra());
+    Input::FeedTouchDown(0, Punto(0.5f, 0.5f));
+    for (int i = 0; i < caso.framePremuto; ++i) Engine::Frame(kDt);
+    Input::FeedTouchUp(0, Punto(0.5f, 0.5f));
+    int frame = 0;
+    while (frame < 10 && std::min(Sinistra(), Destra()) == prima) {
+      Engine::Frame(kDt);
+      ++frame;
+    }
+    EXPECT_EQ(frame, caso.frameAttesi) << "frames from the release to the hand's first step";
+    Secondi(0.6);
+  }
 }
 
 }  // namespace

@@ -75,6 +75,7 @@ TEST_F(GiocatoreTest, OnlyNearlyHorizontalSwipesQueueAHandSwap) {
     SCOPED_TRACE(std::to_string(c.dx) + "," + std::to_string(c.dy));
     Engine::ResetForTests();
     ScalaDiProva s({1});
+    s.giocatore->SetCanTap(false);  // held in the queue, where the gesture's command can be read
     Swipe(s.giocatore, c.dx, c.dy);
     EXPECT_EQ(s.giocatore->comandoInCoda, c.atteso);
   }
@@ -143,10 +144,11 @@ TEST_F(GiocatoreTest, InLauncherModeATapFiresOnItsSideOfTheScreenAndNeverClimbs)
   EXPECT_FLOAT_EQ(Y(s.Sinistra()), 10.0f);  // both hands on one rung
   EXPECT_FLOAT_EQ(Y(s.Destra()), 10.0f);
   EXPECT_FALSE(s.giocatore->canTap);
-  s.giocatore->SetCanTap(true);
   for (auto [x, atteso] : {std::pair{0.2f, TipoComandoInput::TapLeft}, std::pair{0.5f, TipoComandoInput::TapRight}}) {
+    s.giocatore->SetCanTap(false);  // held in the queue, where the tap's command can be read
     TapA(s.giocatore, x);
     EXPECT_EQ(s.giocatore->comandoInCoda, atteso);
+    s.giocatore->SetCanTap(true);
     ScalaDiProva::Secondi(0.3);
     EXPECT_EQ(s.giocatore->comandoInCoda, TipoComandoInput::Nessuno);
     EXPECT_FLOAT_EQ(Y(s.Sinistra()), 10.0f);

@@ -3,6 +3,7 @@
 // hands at the points the camera projects them to, the highlight on the hand
 // it is meant for, and that particles, the trail and the 3D text add pixels
 // where they are (each hidden in turn with time frozen).
+// ci: san (the renderer's own read-back, kept in the sanitizer run)
 #include "engine/Engine.h"
 #include "engine/GameObject.h"
 #include "engine/Log.h"

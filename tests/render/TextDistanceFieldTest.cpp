@@ -21,7 +21,9 @@
 namespace {
 
 std::vector<unsigned char> ReadFont(const char* name) {
-  std::ifstream in(std::string(VERTICORA_SOURCE_DIR) + "/content/fonts/" + name, std::ios::binary);
+  std::string path = VERTICORA_SOURCE_DIR "/content/fonts/";
+  path += name;
+  std::ifstream in(path, std::ios::binary);
   return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
 }
 

@@ -64,22 +64,26 @@ TEST_F(UiLayout, ChildrenFollowWhenTheParentResizesAndAnchoredPositionKeepsItsVa
   EXPECT_NEAR(fill->Size().x, 100, 1e-3);
 }
 
-TEST_F(UiLayout, CanvasScalesFromTheReferenceResolutionByWidthHeightOrBlend) {
+TEST_F(UiLayout, CanvasScalesFromTheReferenceResolutionByWidthHeightBlendOrShorterSide) {
   struct Case {
     int w, h;
     float match;
     float scale;
+    bool shorter = false;  // the shorter sides decide, whatever the match
   };
   const Case cases[] = {
       {1080, 1920, 0, 1},   {540, 960, 0, 0.5f},   {1170, 2532, 0, 1170.0f / 1080},
       {1170, 2532, 1, 2532.0f / 1920},              {2160, 960, 0.5f, 1},  // twice as wide, half as tall
       {720, 1280, 0.5f, 720.0f / 1080},
+      {780, 1688, 0, 780.0f / 1080, true},          {1688, 780, 0, 780.0f / 1080, true},  // upright, on its side
+      {1688, 780, 1, 780.0f / 1080, true},
   };
   for (const Case& c : cases) {
     Engine::ResetForTests();
     Screen::SetSize(c.w, c.h);
     Canvas* canvas = MakeCanvas();
     canvas->SetMatchWidthOrHeight(c.match);
+    canvas->SetMatchShorterSide(c.shorter);
     canvas->UpdateLayout();
     EXPECT_NEAR(canvas->ScaleFactor(), c.scale, 1e-4) << c.w << "x" << c.h << " match " << c.match;
     // The root covers the screen exactly, in canvas units.

@@ -1,6 +1,7 @@
 // Draws the UI demo in a real GL context (Xvfb + Mesa in CI) and checks the
 // picture: shape colours and rounded corners, the bar's fill, the textured
 // image, text pixels of the tag colour and of the tint, and the draw calls.
+// ci: san (the UI renderer's read-back, kept in the sanitizer run)
 #include "engine/Engine.h"
 #include "engine/GameObject.h"
 #include "engine/Log.h"

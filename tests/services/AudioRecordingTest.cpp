@@ -112,16 +112,26 @@ TEST_F(AudioRecordingTest, TheGiocoSceneRecordedByTheWaveDriverPlaysItsMusicAndT
   RegisterAllScenes();
   LogCapture log;
   ASSERT_TRUE(SceneManager::Load(ScenaGioco::nome));
-  // The device mixes in real time: so does this loop, 60 frames a second for 3 s.
+  // The device mixes in real time: so does this loop, 60 frames a second. The track is rendered
+  // across frames within a wall-clock budget, so on a loaded machine it starts later: the 2.5 s
+  // recorded after it are counted from its start, not from the first frame; the tap comes once the
+  // climb takes one (frame 100 of the scene), at least half a second into the track.
   using Clock = std::chrono::steady_clock;
-  const auto start = Clock::now();
-  for (int frame = 0; frame < 180; ++frame) {
+  const auto paced = [](Clock::time_point start, int frame) {
     Engine::Frame(1.0 / 60.0);
-    if (frame == 100)
-      if (auto* g = GameObject::FindObjectOfType<Giocatore>()) g->Tap();
     std::this_thread::sleep_until(start + std::chrono::microseconds(16667 * (frame + 1)));
+  };
+  const auto loading = Clock::now();
+  int caricamento = 0;
+  for (; caricamento < 60 * 60 && Audio::PlayCounts().count("Musiche/Cielo") == 0; ++caricamento)
+    paced(loading, caricamento);
+  ASSERT_GE(Audio::PlayCounts().count("Musiche/Cielo"), 1u) << "the level's track did not start within a minute";
+  const auto playing = Clock::now();
+  for (int frame = 0; frame < 150; ++frame) {
+    if (frame == std::max(30, 100 - caricamento))
+      if (auto* g = GameObject::FindObjectOfType<Giocatore>()) g->Tap();
+    paced(playing, frame);
   }
-  EXPECT_GE(Audio::PlayCounts().count("Musiche/Cielo"), 1u);
   EXPECT_GE(Audio::PlayCounts().count("Suoni/Sali"), 1u);
   EXPECT_FALSE(log.ContainsSubstring("Traccia non trovata"));
   Engine::ResetForTests();

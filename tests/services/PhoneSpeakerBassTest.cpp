@@ -5,6 +5,7 @@
 // track's bass line, heard on its own, lies mostly where the speaker plays it
 // (a bass an octave up, or one whose harmonics imply the fundamental): a mix
 // cannot pass by leaving a sub-only bass quiet.
+// ci: nosan (a sound analysis, not a memory check: the audio suites run the synthesiser under the sanitizers)
 #include "engine/Engine.h"
 #include "engine/Json.h"
 #include "engine/Log.h"

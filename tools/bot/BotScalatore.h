@@ -43,7 +43,9 @@ class Piolo;
 class BotScalatore {
  public:
   struct Opzioni {
-    int pioliVisibili = 20;  // slots above the higher hand the bot reads (about one screen)
+    // Slots above the higher hand the bot reads (about one screen): a teleport from the rung over
+    // the higher hand lands both hands up to 21 slots above it, in view.
+    int pioliVisibili = 22;
     DitoVirtuale::Via via = DitoVirtuale::Via::Tocchi;
     bool appendiPerCombo = true;         // hang on near the end of the combo window during a long jump
     float secondiMassimiSenzaMosse = 20;  // real seconds with no possible move before giving up

@@ -82,7 +82,9 @@ std::optional<std::vector<DatiPiolo>> SchemaPioli::Leggi(std::string_view schema
     for (const Simbolo& s : kSimboli)
       if (s.carattere == c) trovato = &s;
     if (!trovato) {
-      errore = std::string("unknown rung '") + c + "' at character " + std::to_string(i + 1);
+      errore = "unknown rung '";  // appended in place: GCC 12 -O2 warns falsely on a chain of + here
+      errore += c;
+      errore += "' at character " + std::to_string(i + 1);
       return std::nullopt;
     }
     mappa.push_back(trovato->dati);

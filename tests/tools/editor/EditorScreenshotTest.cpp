@@ -4,6 +4,7 @@
 // frame is drawn where the cursor's slot is, and the inspection panel opens in
 // the top right corner without disturbing the rest of the screen. The
 // pictures are saved as artifacts/editor/editor-*.png.
+// ci: san (the editor's drawing code, kept in the sanitizer run)
 #include "tests/support/ScreenshotFixture.h"
 #include "tests/tools/editor/EditorFixture.h"
 
