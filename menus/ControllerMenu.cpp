@@ -1,6 +1,9 @@
 #include "menus/ControllerMenu.h"
 
 #include "engine/GameObject.h"
+#include "engine/Input.h"
+#include "framework/Bottone.h"
+#include "render/ui/RectTransform.h"
 #include "engine/Log.h"
 #include "engine/Template.h"
 #include "menus/MenuInterfaccia.h"
@@ -11,6 +14,10 @@
 namespace vc {
 
 namespace {
+void Annota(TipoMenu tipo) {
+  if (Controller::IsCreato()) Controller::Instance()->AnnotaPercorso(std::string("menu:") + ControllerMenu::NomeMenu(tipo));
+}
+
 IControllerMenu* RouterAttivo() { return ControllerMenu::IsCreato() ? ControllerMenu::Instance() : nullptr; }
 }  // namespace
 
@@ -99,6 +106,7 @@ Routine ControllerMenu::RoutineCambiaMenu(TipoMenu tipoMenu, Ref<MenuInterfaccia
   menu->tipoMenu = tipoMenu;
   oggetto->SetActive(false);
   menuAttivo.Reset(menu);
+  Annota(tipoMenu);
   menu->Entra(chiamante.Get());
   co_await WaitRealtime{menu->TempoEntrata()};
   isCambiandoMenu = false;
@@ -126,6 +134,7 @@ Routine ControllerMenu::RoutineChiudiMenu(Ref<MenuInterfaccia> menu) {
   if (MenuInterfaccia* p = rifPadre.Get(); p && !p->IsDestroyed()) {
     menuAttivo.Reset(p);
     tipoMenuAttivo = p->tipoMenu;
+    Annota(p->tipoMenu);
     p->Entra(nullptr);
     co_await WaitRealtime{p->TempoEntrata()};
   } else if (menuAttivo.Get() == m) {
@@ -143,6 +152,7 @@ void ControllerMenu::AttivaMenuIniziale(GameObject* oggetto) {
   }
   menuAttivo.Reset(menu);
   tipoMenuAttivo = menu->tipoMenu;
+  Annota(menu->tipoMenu);
   menu->Entra(nullptr);
 }
 
@@ -156,6 +166,20 @@ void ControllerMenu::CompilaRapporto(Json& s) const {
   s["interaction"] = interazioneAttiva;
   s["changingMenu"] = isCambiandoMenu;
   s["droppedChanges"] = cambiRifiutati;
+  // The buttons on show, for tests that touch them: name and rectangle in screen units (0 … 1,
+  // origin bottom left), whether it takes touches.
+  Json bottoni = Json::array();
+  const float w = static_cast<float>(Input::ScreenWidth()), h = static_cast<float>(Input::ScreenHeight());
+  for (const Bottone* b : GameObject::FindObjectsOfType<Bottone>()) {
+    const RectTransform* rt = b->GetGameObject()->GetComponent<RectTransform>();
+    if (!rt || !b->IsEnabled() || bottoni.size() >= 96) continue;
+    Vector3 c[4];
+    rt->GetWorldCorners(c);
+    bottoni.push_back({{"name", b->GetGameObject()->Name()},
+                       {"rect", {c[0].x / w, c[0].y / h, c[2].x / w, c[2].y / h}},
+                       {"interactable", b->interactable && b->attivo}});
+  }
+  s["buttons"] = std::move(bottoni);
 }
 
 }  // namespace vc

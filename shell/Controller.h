@@ -165,6 +165,10 @@ class Controller : public SingletonIstanziabile<Controller>, public IControllerG
   void ToastDiProva();
   int ToastAttivi() const;
 
+  // The way the player went (scenes and screens, oldest first; the last 64), for the run report.
+  void AnnotaPercorso(const std::string& tappa);
+  const std::vector<std::string>& Percorso() const { return percorso_; }
+
   // ---- adverts and rating ----
   using Callback = std::function<void()>;
   // A rewarded advert; exactly one of the two callbacks runs, the failure one also when none can play.
@@ -206,6 +210,7 @@ class Controller : public SingletonIstanziabile<Controller>, public IControllerG
   std::optional<RisultatoCaricamento<SalvataggioVerticora>> localeAllAvvio;  // read by AvviaSalvataggio
   std::optional<std::string> testoCloudInAttesa;  // a save made while a copy ran
   int64_t ultimoTimeStamp = 0;
+  std::vector<std::string> percorso_;
   bool avvioShell_ = false;  // AvviaShell ran: `inizializzato` waits for the start-up's end
   bool isManagerInizializzato_ = false;
 };

@@ -55,6 +55,7 @@ Routine Controller::RoutineAvvio() {
   AvviaSalvataggio();
   if (sviluppo) co_await NextFrame{};
   else co_await WaitRealtime{1.0f};
+  AnnotaPercorso("scene:" + SceneManager::ActiveSceneName());
   if (!sviluppo || impostazioniDebug.attivaMainMenu) {
     if (GameObject* menu = menuIniziale.Get()) {
       if (IControllerMenu* router = IControllerMenu::Attivo()) router->AttivaMenuIniziale(menu);
@@ -114,6 +115,7 @@ Routine Controller::RoutineCambiaScena(std::string scena) {
     Debug::LogError("Controller: la scena " + scena + " non esiste");
   }
   co_await NextFrame{};
+  AnnotaPercorso("scene:" + SceneManager::ActiveSceneName());
   // A play scene left with its clock stopped (a tutorial card up) must not leave the next scene paused.
   if (scena == "Menu") Time::SetTimeScale(1.0f);
   if (intercettatore) intercettatore->AttaccaAllaTelecamera();
@@ -293,6 +295,11 @@ void Controller::ChiediValutazione() {
 
 // ---- report ----
 
+void Controller::AnnotaPercorso(const std::string& tappa) {
+  if (percorso_.size() >= 64) percorso_.erase(percorso_.begin());
+  percorso_.push_back(tappa);
+}
+
 void Controller::CompilaRapportoShell(Json& s) const {
   s["scene"] = SceneManager::ActiveSceneName();
   s["initialised"] = inizializzato;
@@ -309,6 +316,7 @@ void Controller::CompilaRapportoShell(Json& s) const {
         if (IToast* t = ToastDi(go))
           toast.push_back({{"text", t->TestoMostrato()}, {"top", t->Direzione() == TipoToast::Alto}, {"shown", t->IsAttivo()}});
   s["toasts"] = std::move(toast);
+  s["route"] = percorso_;
   if (const IControllerMenu* router = IControllerMenu::Attivo()) {
     router->CompilaRapporto(s);
   } else {

@@ -139,6 +139,10 @@ TEST_F(ShellFlowTest, FromTheCurtainToTheMainMenuThenStoryLevelOneWonAndOnToLeve
   EXPECT_EQ(s["scene"], "Gioco");
   EXPECT_EQ(s["level"], "Livelli/Livello_2");
   EXPECT_EQ(s["menu"], nullptr);  // the result screen went with the old play scene
+  const std::vector<std::string> percorso = s["route"];
+  const std::vector<std::string> atteso = {"scene:Menu", "menu:Main", "menu:Story", "scene:Gioco", "menu:PostStory",
+                                           "scene:Gioco"};
+  EXPECT_EQ(percorso, atteso);
 }
 
 TEST_F(ShellFlowTest, TheResultScreensHomeGoesBackToTheMainMenu) {
