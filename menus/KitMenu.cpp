@@ -9,6 +9,8 @@
 #include "menus/GestoreCarosello.h"
 #include "render/ui/RectTransform.h"
 #include "render/ui/SafeArea.h"
+#include "render/ui/Slider.h"
+#include "render/ui/Toggle.h"
 #include "render/ui/Text.h"
 #include "services/StringaTradotta.h"
 #include "services/SuoniGioco.h"
@@ -68,7 +70,8 @@ Text* KitMenu::Scritta(const char* nome, Transform* padre, Vector2 ancora, Vecto
   t->SetFontStyle(FontStyle::Bold);
   t->SetAlignment(TextAnchor::MiddleCenter);
   t->SetSupportRichText(true);
-  t->SetHorizontalOverflow(HorizontalWrapMode::Wrap);
+  // One line that shrinks to fit (a word is never broken); paragraphs turn wrapping on.
+  t->SetHorizontalOverflow(HorizontalWrapMode::Overflow);
   t->SetVerticalOverflow(VerticalWrapMode::Truncate);
   t->SetFontSize(corpo);
   t->SetBestFit(true, std::max(12.0f, corpo * 0.6f), corpo);
@@ -195,6 +198,62 @@ GestoreCarosello* KitMenu::Carosello(Transform* padre, Vector2 posizione, float 
   c->potenzaInerzia = 8.0f;
   c->durataInerzia = 0.6f;
   return c;
+}
+
+Slider* KitMenu::Cursore(const char* nome, Transform* padre, Vector2 ancora, Vector2 posizione, float larghezza,
+                         const Color& colore, float minimo, float massimo) {
+  RectTransform* radice = Rettangolo(nome, padre, ancora, posizione, {larghezza, kTargetMinimo});
+  Image* area = radice->GetGameObject()->AddComponent<Image>();
+  area->SetColor(Color(0, 0, 0, 0));
+  Transform* r = radice->GetTransform();
+  Forma("Binario", r, {0.5f, 0.5f}, {0, -4}, {larghezza, 40}, Color(0.05f, 0.07f, 0.18f, 0.35f), 20);
+  // The fill and the knob live in an area inset by the knob's radius, so the knob never leaves the track.
+  RectTransform* zona = Pieno("Zona", r);
+  zona->SetOffsetMin({0, 0});
+  zona->SetOffsetMax({0, 0});
+  RectTransform* riempimento = RectTransform::Create("Riempimento", zona->GetTransform(), {0, 0.5f}, {0.5f, 0.5f},
+                                                     {0.5f, 0.5f}, {0, 40}, {0, -4});
+  Image* fill = riempimento->GetGameObject()->AddComponent<Image>();
+  fill->SetColor(colore);
+  fill->SetCornerRadius(20);
+  fill->SetRaycastTarget(false);
+  RectTransform* zonaManopola = Pieno("ZonaManopola", r);
+  zonaManopola->SetOffsetMin({45, 0});
+  zonaManopola->SetOffsetMax({-45, 0});
+  RectTransform* manopola = RectTransform::Create("Manopola", zonaManopola->GetTransform(), {0.5f, 0.5f}, {0.5f, 0.5f},
+                                                  {0.5f, 0.5f}, {90, 90}, {0, 0});
+  Forma("Labbro", manopola->GetTransform(), {0.5f, 0.5f}, {0, -6}, {90, 90}, Scuro(colore, 0.35f), 45);
+  Forma("Faccia", manopola->GetTransform(), {0.5f, 0.5f}, {0, 2}, {90, 90}, Bianco(), 45);
+  auto* s = radice->GetGameObject()->AddComponent<Slider>();
+  s->SetMinValue(minimo);
+  s->SetMaxValue(massimo);
+  s->SetFillRect(riempimento);
+  s->SetHandleRect(manopola);
+  return s;
+}
+
+Toggle* KitMenu::Interruttore(const char* nome, Transform* padre, Vector2 ancora, Vector2 posizione, const Color& colore) {
+  RectTransform* radice = Rettangolo(nome, padre, ancora, posizione, {220, kTargetMinimo});
+  Image* area = radice->GetGameObject()->AddComponent<Image>();
+  area->SetColor(Color(0, 0, 0, 0));
+  Transform* r = radice->GetTransform();
+  Forma("Spento", r, {0.5f, 0.5f}, {0, 0}, {200, 104}, Color(0.05f, 0.07f, 0.18f, 0.35f), 52);
+  Image* acceso = Forma("Acceso", r, {0.5f, 0.5f}, {0, 0}, {200, 104}, colore, 52);
+  Image* manopola = Forma("Manopola", r, {0.5f, 0.5f}, {-48, 0}, {84, 84}, Bianco(), 42);
+  auto* t = radice->GetGameObject()->AddComponent<Toggle>();
+  t->SetGraphic(acceso);
+  // The knob follows the state; the toggle itself only shows and hides the coloured pill.
+  auto sposta = [manopola](bool on) { manopola->GetRectTransform()->SetAnchoredPosition({on ? 48.0f : -48.0f, 0}); };
+  t->OnValueChanged().Add(sposta);
+  return t;
+}
+
+void KitMenu::AggiornaInterruttore(Toggle* t) {
+  if (!t) return;
+  for (Transform* c : t->GetTransform()->Children())
+    if (c->GetGameObject()->Name() == "Manopola")
+      if (auto* rt = c->GetGameObject()->GetComponent<RectTransform>())
+        rt->SetAnchoredPosition({t->IsOn() ? 48.0f : -48.0f, 0});
 }
 
 namespace {

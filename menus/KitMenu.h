@@ -16,6 +16,8 @@
 namespace vc {
 
 class Bottone;
+class Slider;
+class Toggle;
 class GestoreCarosello;
 class GameObject;
 class Image;
@@ -60,6 +62,7 @@ class KitMenu {
   static Image* Icona(const char* nome, Transform* padre, Vector2 posizione, float lato, TipoIcona icona,
                       const Color& colore);
   // A bold line of text centred in its box; a longer translation shrinks (down to 60 %) to stay inside.
+  // Paragraphs set HorizontalWrapMode::Wrap on the result.
   static Text* Scritta(const char* nome, Transform* padre, Vector2 ancora, Vector2 posizione, Vector2 dimensione,
                        std::string testo, float corpo, const Color& colore, bool bordo = true);
   // The same with the text resource `percorso` ("Testi/Menu/Gioca") in the device's language.
@@ -92,6 +95,14 @@ class KitMenu {
   static Text* Titolo(Transform* area, std::string_view percorso, const Color& colore);
   // A carousel across the middle: its touch area, the scaled space and the block of cards.
   static GestoreCarosello* Carosello(Transform* padre, Vector2 posizione, float altezza);
+
+  // A slider: a rounded track, its fill in `colore` and a round knob (the whole row height takes touches).
+  static Slider* Cursore(const char* nome, Transform* padre, Vector2 ancora, Vector2 posizione, float larghezza,
+                         const Color& colore, float minimo, float massimo);
+  // An on/off switch: a pill that turns `colore` with its knob on the right when on.
+  static Toggle* Interruttore(const char* nome, Transform* padre, Vector2 ancora, Vector2 posizione, const Color& colore);
+  // Puts a switch's knob where its state says (after a change made without notifying).
+  static void AggiornaInterruttore(Toggle* interruttore);
 
   // ---- transitions ----
   // Pops in from small with an overshoot and fades; shrinks and fades away.

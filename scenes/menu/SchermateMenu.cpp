@@ -13,8 +13,14 @@ namespace vc {
 
 void SchermateMenu::Registra() {
   // One line per screen, in the order of TipoMenu. (Screens of the menus and post-game screens:)
+  RegistraSchermataOptions();
   RegistraSchermataStory();
+  RegistraSchermataArcade();
+  RegistraSchermataRace();
+  RegistraSchermataLeaderboard();
   RegistraSchermataPostStory();
+  RegistraSchermataPostArcade();
+  RegistraSchermataPostRace();
   RegistraSchermataMain();
 
   // (Shop, collection, achievements:)

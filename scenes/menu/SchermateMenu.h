@@ -19,6 +19,12 @@ class Transform;
 void RegistraSchermataStory();
 void RegistraSchermataMain();
 void RegistraSchermataPostStory();
+void RegistraSchermataArcade();
+void RegistraSchermataRace();
+void RegistraSchermataPostArcade();
+void RegistraSchermataPostRace();
+void RegistraSchermataOptions();
+void RegistraSchermataLeaderboard();
 // The meta-game's screens.
 void RegistraSchermataShop();
 void RegistraSchermataCollection();

@@ -26,6 +26,7 @@
 #include "scenes/TemplateShell.h"
 #include "scenes/menu/SchermateMenu.h"
 #include "shell/Controller.h"
+#include "shell/OpzioniManager.h"
 #include "tests/support/ScreenshotFixture.h"
 
 #include <gtest/gtest.h>
@@ -79,6 +80,7 @@ class SchermateFixture : public ::testing::TestWithParam<ParametriSchermate> {
     s.dailyReward.arcade = StatoDailyReward::DaRitirareDiamante;
     controller->CaricaListaLivelli();
     TemplateShell::Costruisci(controller);
+    GameObject::Create("OpzioniManager")->AddComponent<OpzioniManager>();
     SchermateMenu::Registra();
     GameObject::Create("EventSystem")->AddComponent<EventSystem>();
     GameObject* cam = GameObject::Create("Main Camera");

@@ -5,7 +5,15 @@
 #include "menus/MenuMain.h"
 #include "menus/MenuPostStory.h"
 #include "menus/MenuStory.h"
+#include "menus/AnteprimaRace.h"
 #include "menus/GestoreCarosello.h"
+#include "menus/MenuArcade.h"
+#include "menus/MenuLeaderboard.h"
+#include "menus/MenuPostArcade.h"
+#include "menus/MenuPostRace.h"
+#include "menus/MenuRace.h"
+#include "menus/Modale.h"
+#include "render/ui/Text.h"
 #include "tests/menus/SchermateFixture.h"
 
 namespace vc {
@@ -52,6 +60,62 @@ TEST_P(SchermateScreenshotTest, StoryResult) {
   test::Picture p = Scatta("poststory");
   EXPECT_GT(PixelDisegnati(p), 1000);
   ControllaImpaginazione(m->GetGameObject(), "post story");
+}
+
+TEST_P(SchermateScreenshotTest, ArcadeAndRaceStartScreens) {
+  auto* arcade = static_cast<MenuArcade*>(Apri(TipoMenu::Arcade, 60));
+  ASSERT_NE(arcade, nullptr);
+  EXPECT_EQ(arcade->scrittaPunteggio->GetText(), "250 m");
+  EXPECT_GT(PixelDisegnati(Scatta("arcade")), 1000);
+  ControllaImpaginazione(arcade->GetGameObject(), "arcade");
+
+  auto* race = static_cast<MenuRace*>(Apri(TipoMenu::Race, 60));
+  ASSERT_NE(race, nullptr);
+  EXPECT_EQ(race->scrittaTempo->GetText(), "??:??");  // no race finished today
+  ASSERT_NE(race->anteprima, nullptr);
+  EXPECT_GT(race->anteprima->PioliInMappa(), 10);
+  const float prima = race->anteprima->Posizione();
+  Frames(30);
+  EXPECT_GT(race->anteprima->Posizione(), prima);  // the camera flies up the day's ladder
+  EXPECT_GT(PixelDisegnati(Scatta("race")), 1000);
+  ControllaImpaginazione(race->GetGameObject(), "race");
+}
+
+TEST_P(SchermateScreenshotTest, OptionsAndLeaderboards) {
+  MenuInterfaccia* opzioni = Apri(TipoMenu::Options, 60);
+  ASSERT_NE(opzioni, nullptr);
+  EXPECT_GT(PixelDisegnati(Scatta("options")), 1000);
+  ControllaImpaginazione(opzioni->GetGameObject(), "options");
+  auto* classifiche = static_cast<MenuLeaderboard*>(Apri(TipoMenu::Leaderboard, 60));
+  ASSERT_NE(classifiche, nullptr);
+  EXPECT_EQ(classifiche->container->Children().size(), classifiche->datiLeaderboard.size());
+  EXPECT_GT(PixelDisegnati(Scatta("leaderboard")), 1000);
+  ControllaImpaginazione(classifiche->GetGameObject(), "leaderboard");
+}
+
+TEST_P(SchermateScreenshotTest, ArcadeResultAndItsContinuationOffer) {
+  auto* m = static_cast<MenuPostArcade*>(Apri(TipoMenu::PostArcade, 60 * 3));
+  ASSERT_NE(m, nullptr);
+  m->metri = 150;
+  m->scrittaPunteggio->SetText("150 m");
+  Frames(2);
+  EXPECT_GT(PixelDisegnati(Scatta("postarcade")), 1000);
+  ControllaImpaginazione(m->GetGameObject(), "post arcade");
+  m->OffriRinascita();
+  Frames(40);
+  ASSERT_TRUE(m->modaleRewardedAd->GetGameObject()->ActiveInHierarchy());
+  EXPECT_NE(m->modaleRewardedAd->scrittaSottotitolo->GetText().find("<b>100</b>"), std::string::npos);
+  Scatta("postarcade-rinasci");
+  ControllaImpaginazione(m->modaleRewardedAd->GetGameObject(), "continuation offer");
+}
+
+TEST_P(SchermateScreenshotTest, RaceResult) {
+  auto* m = static_cast<MenuPostRace*>(Apri(TipoMenu::PostRace, 60 * 4));
+  ASSERT_NE(m, nullptr);
+  EXPECT_EQ(m->scrittaTempo->GetText(), "16:40:00");  // the screen's test time, 100000 hundredths
+  EXPECT_EQ(m->scrittaTempoMigliore->GetText(), "??:??");
+  EXPECT_GT(PixelDisegnati(Scatta("postrace")), 1000);
+  ControllaImpaginazione(m->GetGameObject(), "post race");
 }
 
 INSTANTIATE_TEST_SUITE_P(Telefoni, SchermateScreenshotTest,
