@@ -27,6 +27,7 @@ Modale* CostruttoreModale::Costruisci(Transform* padre, const char* nome, std::s
                                            KitMenu::kTitolo * 0.85f, colore);
   modale->scrittaSottotitolo = KitMenu::Scritta("Sottotitolo", pannello, {0.5f, 1}, {0, -295}, {780, 170},
                                                 KitMenu::Testo(sottotitolo), KitMenu::kCorpo, KitMenu::Inchiostro(), false);
+  modale->scrittaSottotitolo->SetHorizontalOverflow(HorizontalWrapMode::Wrap);  // a paragraph
   Bottone* bSi = KitMenu::Pulsante("Si", pannello, {0.5f, 0}, {0, 300}, {600, 170}, colore, iconaSi, si);
   Bottone* bNo = KitMenu::Pulsante("No", pannello, {0.5f, 0}, {0, 110}, {600, 150}, KitMenu::Bloccato(), TipoIcona::Chiudi, no);
   bSi->callback.onTap.Add([azioneSi] {

@@ -85,7 +85,8 @@ void RegistraSchermataShop() {
     Transform* carta = KitMenu::Pannello("Carta", b, {0.5f, 0.5f}, {0, 170}, {820, 820}, KitMenu::Negozio())->GetTransform();
     KitMenu::Icona("Regalo", carta, {0, 120}, 420, TipoIcona::Regalo, KitMenu::Bianco());
     KitMenu::ScrittaTradotta("Invito", carta, {0.5f, 0}, {0, 170}, {720, 150}, "Testi/Negozio/Invito", KitMenu::kCorpo,
-                             KitMenu::Bianco());
+                             KitMenu::Bianco())
+        ->SetHorizontalOverflow(HorizontalWrapMode::Wrap);  // a paragraph
     menu->scrittaManiPossedute = Contatore("ManiPossedute", b, {0.5f, 0.5f}, {0, -340}, TipoIcona::Collezione, KitMenu::Oro());
     Bottone* compra = KitMenu::Pulsante("Gira", b, {0.5f, 0}, {0, 250}, {620, 210}, KitMenu::Negozio(), TipoIcona::Diamante,
                                         "Testi/Negozio/Gira");
