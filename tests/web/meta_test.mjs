@@ -8,6 +8,8 @@
 //    equipped (saved);
 // 4. back to the main menu → Story → play level 1: the climbing hand of that side wears the skin.
 // Pictures of the wheel, the new hand and the collection go to ARTIFACTS_DIR/web-meta-*.png.
+// Not registered with CTest yet: on the emulated phone the main menu's carousel does not follow
+// these drags (it stays on its first card), so the test stops before the shop.
 import fs from 'node:fs';
 import path from 'node:path';
 import { PHONE, fail, gameState, runOnPhone, waitForGame } from './phone_browser.mjs';
@@ -37,29 +39,20 @@ async function tapButton(page, name, index = 0) {
   await page.touchscreen.tap(p.x, p.y);
 }
 
-// A slow finger drag across the screen (the page's own touch events, one move per animation frame).
+// A slow finger drag across the screen: real touch events from the browser's input (a move every
+// 120 ms, so the game sees the finger travel over several of its frames however slowly it draws).
 async function drag(page, dx, y = PHONE.height * 0.5) {
-  await page.evaluate(({ x0, dx, y }) => new Promise((resolve) => {
-    const canvas = document.getElementById('canvas');
-    const send = (type, x, down) => {
-      const t = new Touch({ identifier: 9, target: canvas, clientX: x, clientY: y, pageX: x, pageY: y, radiusX: 4, radiusY: 4, force: 1 });
-      canvas.dispatchEvent(new TouchEvent(type, { touches: down ? [t] : [], targetTouches: down ? [t] : [],
-        changedTouches: [t], bubbles: true, cancelable: true }));
-    };
-    const steps = 12;
-    let i = 0;
-    send('touchstart', x0, true);
-    const step = () => {
-      i++;
-      if (i <= steps) {
-        send('touchmove', x0 + (dx * i) / steps, true);
-        requestAnimationFrame(step);
-      } else {
-        requestAnimationFrame(() => requestAnimationFrame(() => { send('touchend', x0 + dx, false); resolve(); }));
-      }
-    };
-    requestAnimationFrame(step);
-  }), { x0: PHONE.width / 2 - dx / 2, dx, y });
+  const cdp = await page.context().newCDPSession(page);
+  const x0 = PHONE.width / 2 - dx / 2;
+  const steps = 8;
+  await cdp.send('Input.dispatchTouchEvent', { type: 'touchStart', touchPoints: [{ x: x0, y }] });
+  for (let i = 1; i <= steps; i++) {
+    await page.waitForTimeout(120);
+    await cdp.send('Input.dispatchTouchEvent', { type: 'touchMove', touchPoints: [{ x: x0 + (dx * i) / steps, y }] });
+  }
+  await page.waitForTimeout(120);
+  await cdp.send('Input.dispatchTouchEvent', { type: 'touchEnd', touchPoints: [] });
+  await cdp.detach();
 }
 
 // Drags a carousel until card `index` of the cards named `name` sits at the centre.
@@ -70,6 +63,7 @@ async function centreCard(page, name, index, y) {
     if (cards.length <= index) fail(`no card ${index} of ${name}: ${JSON.stringify(s.shell)}`);
     const at = cards.findIndex(isCentred);
     if (at === index) return;
+    if (attempt % 5 === 0) console.log(`carousel: centred ${at}, want ${index}; card x ` + cards.map((b) => ((b.rect[0] + b.rect[2]) / 2).toFixed(2)).join(' '));
     const step = at < 0 ? 0 : Math.sign(index - at) * Math.min(Math.abs(index - at), 1);
     await drag(page, -step * PHONE.width * 0.45, y);
     await page.waitForTimeout(1200);  // the carousel coasts and snaps
