@@ -64,11 +64,16 @@ std::optional<int> TakeEnvironmentOption(Args& args);
 // Takes `--mode story|arcade|race` and `--level N|FILE` out of `args` and sets the play
 // scene's mode and level; an exit status on bad usage.
 std::optional<int> TakeModeOption(Args& args);
+// Takes `--seed N` out of `args`: the window's Arcade run plays that seed's ladder (a challenge link).
+std::optional<int> TakeSeedOption(Args& args);
 // Takes `--no-save` out of `args`: the window's play neither reads nor writes the player's save.
 void TakeNoSaveOption(Args& args);
 // Takes `--input FILE` out of `args` and feeds that scripted input to the window's frames.
 std::optional<int> TakeWindowInputOption(Args& args);
 // Takes `--bot` out of `args`: the climbing bot plays the window's play scene by touch.
 std::optional<int> TakeWindowBotOption(Args& args);
+// Takes `--share-clip` out of `args` (both builds; the page's `?share`): when the run's recording
+// ends (a win or a death) its clip is exported and shared, and the window closes once that has ended.
+std::optional<int> TakeWindowShareOption(Args& args);
 
 }  // namespace vc
