@@ -3,7 +3,10 @@
 #include "engine/GameObject.h"
 #include "engine/Input.h"
 #include "engine/Log.h"
+#include "framework/Bottone.h"
+#include "render/ui/EventSystem.h"
 #include "render/ui/RectTransform.h"
+#include "shell/IControllerMenu.h"
 #include "engine/Json.h"
 
 #include <algorithm>
@@ -122,16 +125,28 @@ std::optional<InputScript> InputScript::Parse(const std::string& text, std::stri
 
 namespace {
 
-// The centre of the named element in pixels, when it is active and its centre is on the screen.
+// The centre of the named element in pixels, when it is active, its centre is on the screen and
+// it would take a touch now (it, or a part of it, is the topmost thing there).
 std::optional<Vector2> CentreOnScreen(const std::string& name, int screenWidth, int screenHeight) {
+  // A player waits for the screens to settle: touches on, the button taking touches.
+  if (const IControllerMenu* router = IControllerMenu::Attivo(); router && !router->IsInterazioneAttiva())
+    return std::nullopt;
   GameObject* go = GameObject::Find(name);
   RectTransform* rt = go ? go->GetComponent<RectTransform>() : nullptr;
   if (!rt) return std::nullopt;
+  if (const Bottone* b = go->GetComponent<Bottone>(); b && (!b->IsInteractable() || !b->IsAttivo())) return std::nullopt;
   Vector3 corners[4];
   rt->GetWorldCorners(corners);
   const Vector2 centre((corners[0].x + corners[2].x) * 0.5f, (corners[0].y + corners[2].y) * 0.5f);
   if (centre.x < 0 || centre.y < 0 || centre.x > static_cast<float>(screenWidth) || centre.y > static_cast<float>(screenHeight))
     return std::nullopt;
+  // Nothing over it there (a curtain fading out, a panel coming in): the touch would reach it.
+  if (EventSystem::Current()) {
+    GameObject* hit = EventSystem::RaycastTopmost(centre);
+    Transform* t = hit ? hit->GetTransform() : nullptr;
+    while (t && t != go->GetTransform()) t = t->Parent();
+    if (!t) return std::nullopt;
+  }
   return centre;
 }
 
@@ -157,6 +172,8 @@ void InputScript::FeedUntil(double now, int screenWidth, int screenHeight) {
       }
       delay_ += std::max(0.0, waited);
       ++next_;
+      Debug::Log("InputScript: tocco \"" + e.button + "\" a " + std::to_string(static_cast<int>(centre->x)) + "," +
+                 std::to_string(static_cast<int>(centre->y)) + " dopo " + std::to_string(now) + " s");
       Input::FeedTouchDown(e.finger, *centre);
       pendingUp_ = true;
       upTime_ = now + 0.1;

@@ -10,7 +10,9 @@
 // A tap on a named UI element, e.g. {"t": 2.0, "type": "tap", "button": "Story"}:
 // at that time the active object of that name is found on screen and touched
 // at its rectangle's centre (down, then up 0.1 s later), as a finger would.
-// While no such object is on screen the script waits for it (everything after
+// While no such object is on screen, or something else lies over its centre,
+// or the menus' touches are off (screens changing), or its button takes no
+// touches, the script waits for it (everything after
 // it waits too, keeping its spacing) for up to "timeout" seconds (default 10),
 // then logs the miss and goes on.
 #pragma once

@@ -20,12 +20,13 @@ std::optional<int> TakeSeedOption(Args& args) {
     return 2;
   }
   args.erase(it, it + 2);
-  if (ScenaGioco::GetModalita() != Modalita::Arcade && ScenaGioco::GetLivello()) {
+  if (PlayRequested() && ScenaGioco::GetModalita() != Modalita::Arcade) {  // --mode story|race or --level
     std::fprintf(stderr, "verticora: --seed is for arcade; story and race play their levels\n");
     return 2;
   }
   SfidaArcade::ChiediSeme(seme);
   ScenaGioco::SetModalita(Modalita::Arcade);
+  PlayRequested() = true;  // a link's seed starts the run, not the menus
   return std::nullopt;
 }
 

@@ -84,8 +84,10 @@ endfunction()
 
 # verticora_precompile(TARGET header...)
 # With VERTICORA_PCH, the standard and engine headers nearly every file includes (and the
-# extra ones given) are parsed once per target instead of once per file. The sanitizer and web
-# builds use it; the default build, without it, still catches a file that forgets an include.
+# extra ones given) are parsed once per target instead of once per file. Every preset and the web
+# build use it (a third of the desktop build's time was parsing them); a file that forgets one of
+# these includes still compiles there, and only the fuzz build (tests/fuzz, no precompiled
+# headers) would notice it in the sources it compiles.
 function(verticora_precompile target)
   if(VERTICORA_PCH)
     target_precompile_headers(${target} PRIVATE

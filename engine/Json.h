@@ -13,6 +13,7 @@
 #include <array>
 #include <cfloat>
 #include <cmath>
+#include <cstdint>
 #include <limits>
 #include <optional>
 #include <string>
@@ -65,6 +66,17 @@ bool NumberFits(const Json& v) {
   if constexpr (std::is_enum_v<T>) {
     return NumberFits<std::underlying_type_t<T>>(v);
   } else if constexpr (std::is_integral_v<T> && !std::is_same_v<T, bool>) {
+    // A whole number beyond T would wrap (a level's 4294967297 read as 1).
+    if (v.is_number_unsigned())
+      return v.get<std::uint64_t>() <= static_cast<std::uint64_t>(std::numeric_limits<T>::max());
+    if (v.is_number_integer()) {
+      const std::int64_t i = v.get<std::int64_t>();
+      if constexpr (std::is_signed_v<T>)
+        return i >= static_cast<std::int64_t>(std::numeric_limits<T>::min()) &&
+               i <= static_cast<std::int64_t>(std::numeric_limits<T>::max());
+      else
+        return i >= 0 && static_cast<std::uint64_t>(i) <= std::numeric_limits<T>::max();
+    }
     if (!v.is_number_float()) return true;
     const double d = v.get<double>();
     const double top = std::ldexp(1.0, std::numeric_limits<T>::digits);

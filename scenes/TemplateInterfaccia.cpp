@@ -145,11 +145,12 @@ void CostruisciParticelle(Interfaccia* hud, Transform* telecamera) {
   entra->Shape().radius = 0.6f;
   hud->particelleEntraRageMode = entra;
 
-  // The rage aura creeps in from the edges of the picture (an ellipse just outside them).
+  // The rage aura creeps in from the edges of the picture (an ellipse just outside them) and fades
+  // within the outer band, off the ladder the player reads.
   ParticleSystem* aura = Particelle("ParticelleRageMode", telecamera, Vector3(0, 0, 10));
   aura->GetTransform()->SetLocalScale(Vector3(0.85f, 1.4f, 1.0f));
-  aura->Main().startLifetime = {0.5f, 0.9f};
-  aura->Main().startSpeed = {-4.0f, -2.0f};
+  aura->Main().startLifetime = {0.4f, 0.7f};
+  aura->Main().startSpeed = {-2.0f, -1.0f};
   aura->Main().startSize = {0.35f, 0.8f};
   aura->Main().startColor = kRage;
   aura->Main().startColorMax = kArancio;

@@ -336,7 +336,8 @@ std::optional<int> DescribeHeadless(const Args& args, AppDescription& app) {
     if (run->bot) {
       // The bot looks at the frame just drawn and lifts or lays its finger for the next one.
       run->bot->Passo(static_cast<float>(run->o.dt));
-      if (run->bot->Finito()) return false;
+      // Done; a script with events still to come goes on (the result screen after a win, say).
+      if (run->bot->Finito() && (!run->script || run->script->Done())) return false;
     }
     // Events stamped up to the end of this frame reach it.
     if (run->script) run->script->FeedUntil(static_cast<double>(f + 1) * run->o.dt, run->width, run->height);

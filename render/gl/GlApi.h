@@ -105,7 +105,6 @@ struct Functions {
 // without them still draws, and the read-back switches itself off.
 #define VC_GL_OPTIONAL_FUNCTIONS(X)                                     \
   X(PFNGLBLITFRAMEBUFFERPROC, BlitFramebuffer)                          \
-  X(PFNGLCLIENTWAITSYNCPROC, ClientWaitSync)                            \
   X(PFNGLDELETESYNCPROC, DeleteSync)                                    \
   X(PFNGLFENCESYNCPROC, FenceSync)                                      \
   X(PFNGLGETSYNCIVPROC, GetSynciv)                                      \

@@ -15,9 +15,7 @@ namespace vc::gl {
 PixelReader::~PixelReader() { Release(); }
 
 bool PixelReader::Supported() {
-  if (!IsLoaded() || !opt.BlitFramebuffer || !opt.FenceSync || !opt.GetSynciv || !opt.DeleteSync ||
-      !opt.ClientWaitSync)
-    return false;
+  if (!IsLoaded() || !opt.BlitFramebuffer || !opt.FenceSync || !opt.GetSynciv || !opt.DeleteSync) return false;
 #if defined(__EMSCRIPTEN__)
   return true;
 #else
@@ -25,8 +23,35 @@ bool PixelReader::Supported() {
 #endif
 }
 
+bool PixelReader::EnsureResolve(int width, int height) {
+  if (resolveFbo_ && resolveW_ == width && resolveH_ == height) return true;
+  if (resolveFbo_) fn.DeleteFramebuffers(1, &resolveFbo_);
+  if (resolveRb_) fn.DeleteRenderbuffers(1, &resolveRb_);
+  resolveFbo_ = resolveRb_ = 0;
+  GLint alphaBits = 0;
+  fn.BindFramebuffer(GL_FRAMEBUFFER, 0);
+  fn.GetIntegerv(GL_ALPHA_BITS, &alphaBits);
+  fn.GenRenderbuffers(1, &resolveRb_);
+  fn.BindRenderbuffer(GL_RENDERBUFFER, resolveRb_);
+  fn.RenderbufferStorage(GL_RENDERBUFFER, alphaBits > 0 ? GL_RGBA8 : GL_RGB8, width, height);
+  fn.GenFramebuffers(1, &resolveFbo_);
+  fn.BindFramebuffer(GL_FRAMEBUFFER, resolveFbo_);
+  fn.FramebufferRenderbuffer(GL_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, GL_RENDERBUFFER, resolveRb_);
+  const bool ok = fn.CheckFramebufferStatus(GL_FRAMEBUFFER) == GL_FRAMEBUFFER_COMPLETE;
+  fn.BindFramebuffer(GL_FRAMEBUFFER, 0);
+  resolveW_ = width;
+  resolveH_ = height;
+  return ok;
+}
+
 void PixelReader::Release() {
   const bool live = IsLoaded() && gen_ == ContextGeneration();
+  if (live) {
+    if (resolveFbo_) fn.DeleteFramebuffers(1, &resolveFbo_);
+    if (resolveRb_) fn.DeleteRenderbuffers(1, &resolveRb_);
+  }
+  resolveFbo_ = resolveRb_ = 0;
+  resolveW_ = resolveH_ = 0;
   for (Slot& s : slots_) {
     if (live) {
       if (s.fence) opt.DeleteSync(static_cast<GLsync>(s.fence));
@@ -50,6 +75,8 @@ bool PixelReader::Capture(int screenW, int screenH, int width, int height) {
       s.target.reset();  // its names belong to a lost context: forgotten, not deleted
       s = Slot{};
     }
+    resolveFbo_ = resolveRb_ = 0;
+    resolveW_ = resolveH_ = 0;
     gen_ = ContextGeneration();
   }
   Slot* slot = nullptr;
@@ -69,11 +96,11 @@ bool PixelReader::Capture(int screenW, int screenH, int width, int height) {
   uint32_t source = 0;
   if (samples > 0) {
     // A multisampled screen resolves only into a target of its own size.
-    if (!resolve_.Ensure(screenW, screenH)) return false;
+    if (!EnsureResolve(screenW, screenH)) return false;
     fn.BindFramebuffer(GL_READ_FRAMEBUFFER, 0);
-    fn.BindFramebuffer(GL_DRAW_FRAMEBUFFER, resolve_.Id());
+    fn.BindFramebuffer(GL_DRAW_FRAMEBUFFER, resolveFbo_);
     opt.BlitFramebuffer(0, 0, screenW, screenH, 0, 0, screenW, screenH, GL_COLOR_BUFFER_BIT, GL_NEAREST);
-    source = resolve_.Id();
+    source = resolveFbo_;
   }
   // Shrink and flip in one blit: the small target's rows then run top to bottom.
   fn.BindFramebuffer(GL_READ_FRAMEBUFFER, source);
@@ -120,7 +147,7 @@ bool PixelReader::Collect(std::vector<uint8_t>& rgba, int& width, int& height, b
   if (!oldest) return false;
   GLsync fence = static_cast<GLsync>(oldest->fence);
   if (wait) {
-    opt.ClientWaitSync(fence, GL_SYNC_FLUSH_COMMANDS_BIT, 1000000000ull);
+    fn.Finish();  // the end of a recording: everything lands now
   } else {
     GLint status = GL_UNSIGNALED;
     GLsizei len = 0;

@@ -48,7 +48,11 @@ class PixelReader {
     std::unique_ptr<Framebuffer> target;
   };
   std::vector<Slot> slots_;
-  Framebuffer resolve_;
+  // The multisampled screen's resolve target: a renderbuffer of the screen's own format (RGB8
+  // when the canvas has no alpha), which a resolving blit requires.
+  bool EnsureResolve(int width, int height);
+  uint32_t resolveFbo_ = 0, resolveRb_ = 0;
+  int resolveW_ = 0, resolveH_ = 0;
   uint32_t gen_ = 0;
   uint64_t next_ = 1;
 };

@@ -37,6 +37,9 @@ done <<TABLE
 2|--environment is for story and race|-|--mode arcade --environment Spooky
 2|give --race DAY or --level N, not both|-|--headless --race Lunedi --level 3
 2|give --race DAY or --level N, not both|-|--headless --level 3 --race Lunedi
+2|^verticora: --seed is for arcade; story and race play their levels$|-|--mode story --level 1 --seed 3
+2|^verticora: --seed needs a whole number in \[0, 4294967295\]$|-|--seed 4294967296
+2|^verticora: --seed needs a whole number in \[0, 4294967295\]$|-|--seed
 2|--render-scale needs a number from 0.25 to 1, got "100"|-|--render-scale 100
 2|--render-scale needs a number from 0.25 to 1, got "nan"|-|--render-scale nan
 2|--render-scale needs a number from 0.25 to 1, got "0.5abc"|-|--render-scale 0.5abc

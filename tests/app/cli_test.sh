@@ -49,6 +49,15 @@ check "window: arcade with a level" 2 --mode arcade --level 1
 check "help lists the modes" 0 --help
 expect_out "help lists the modes" '\[--mode story\|arcade\|race\]'
 expect_out "help lists the modes" '\[--level N\|FILE'
+# --help and the README's command lines name the same flags: one added to either alone is a fault.
+flags() { grep -oE -- '--[a-z][a-z-]*' | sort -u; }
+flags <"$tmp/out" >"$tmp/help_flags"
+grep verticora "$(dirname "$0")/../../README.md" | flags >"$tmp/readme_flags"
+if ! diff "$tmp/help_flags" "$tmp/readme_flags" >"$tmp/flags_diff"; then
+  echo "FAIL help and README: the flags differ (< only in --help, > only in the README)"; cat "$tmp/flags_diff"; fail=1
+else
+  echo "ok   help and README name the same $(wc -l <"$tmp/help_flags") flags"
+fi
 
 # A report section as "key=value" lines, for the checks below (python3 reads the JSON).
 climb() { python3 -c 'import json,sys; [print(f"{k}={json.dumps(v)}") for k, v in json.load(open(sys.argv[1]))["climb"].items()]' "$1"; }

@@ -61,7 +61,7 @@ class SchermateFixture : public ::testing::TestWithParam<ParametriSchermate> {
     Engine::ResetForTests();
     Screen::ResetForTests();
     const ParametriSchermate& p = GetParam();
-    if (!window_.Open(p.forma.w, p.forma.h)) GTEST_SKIP() << "no display or GL context";
+    VC_OPEN_TEST_WINDOW(window_, p.forma.w, p.forma.h)
     Screen::SetSafeArea(p.forma.sicura);
     auto servizi = std::make_unique<PlatformServices>();
     servizi->language = p.lingua;

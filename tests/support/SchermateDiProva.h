@@ -1,8 +1,9 @@
 // Small stand-in screens for the router's and the shell's tests: each is a
 // template "Menu/MENU_<NAME>" whose root carries a MenuInterfaccia, a scale
 // transition of known length (in 0.3 s, out 0.2 s) and, when asked, a named
-// button that runs an action on tap. Registered by the test and taken away
-// again when the fixture goes, so no other test sees them.
+// button that runs an action on tap. Registered by the test over any real
+// screen of that name, which comes back when the fixture goes, so no other
+// test sees the stand-ins.
 #pragma once
 
 #include "engine/GameObject.h"
@@ -17,6 +18,7 @@
 
 #include <functional>
 #include <string>
+#include <utility>
 #include <vector>
 
 namespace vc::test {
@@ -32,13 +34,16 @@ class SchermateDiProva {
   };
 
   ~SchermateDiProva() {
-    for (const std::string& nome : registrate_) Templates::Unregister(nome);
+    for (const auto& [nome, prima] : registrate_) {
+      if (prima) Templates::Register(nome, prima);
+      else Templates::Unregister(nome);
+    }
   }
 
   // Registers a screen for `tipo` with the given buttons (stacked from the top of the screen).
   void Registra(TipoMenu tipo, std::vector<Pulsante> pulsanti = {}, bool conTransizione = true) {
     const std::string nome = ControllerMenu::NomeTemplate(tipo);
-    registrate_.push_back(nome);
+    registrate_.emplace_back(nome, Templates::Has(nome) ? Templates::Find(nome)->build : nullptr);
     Templates::Register(nome, [tipo, pulsanti, conTransizione](Transform* padre) {
       GameObject* radice = GameObject::Create(std::string("Schermata") + ControllerMenu::NomeMenu(tipo), padre);
       radice->AddComponent<Canvas>()->SetReferenceResolution(Vector2(1080, 1920));
@@ -72,7 +77,7 @@ class SchermateDiProva {
   }
 
  private:
-  std::vector<std::string> registrate_;
+  std::vector<std::pair<std::string, std::function<GameObject*(Transform*)>>> registrate_;  // and what was there
 };
 
 }  // namespace vc::test

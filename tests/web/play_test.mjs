@@ -10,7 +10,8 @@
 // 4. saves ARTIFACTS_DIR/web-play.png of the victory;
 // 5. the win's clip (the page's ?share) reaches the Web Share API as a GIF file with several frames;
 // 6. the win is in the player's save: after a reload of the page (the save lives in IndexedDB)
-//    the level still has its stars and the save counts a second start-up.
+//    the level still has its stars and the save counts a second start-up;
+// 7. a challenge link, ?mode=arcade&seed=N, starts the Arcade run on seed N.
 // Needs playwright-core (NODE_PATH) and /usr/bin/chromium. Exit status 0 = pass.
 import fs from 'node:fs';
 import path from 'node:path';
@@ -220,4 +221,12 @@ runOnPhone(siteDir, { profilePrefix: 'verticora-play-', initScript: shareSheet }
     fail(`the reload lost the save: before ${JSON.stringify(saved)}, after ${JSON.stringify(reloaded)}`);
   }
   console.log(`reloaded: level ${level} still has ${reloaded.stars[index]} stars, start-ups ${reloaded.startups}`);
+
+  // A friend's challenge link starts the Arcade run on the link's seed.
+  await page.goto(`${url}?mode=arcade&seed=4242`);
+  await waitForGame(page, lines);
+  const sfida = await waitFor(page, (x) => x.mode === 'Arcade' && x.arcadeSeed !== undefined,
+    'the challenge link\'s Arcade run', 20000);
+  if (sfida.arcadeSeed !== 4242) fail('the challenge link played seed ' + sfida.arcadeSeed);
+  console.log(`challenge link: Arcade on seed ${sfida.arcadeSeed}, ${sfida.arcadeBlocks} blocks standing`);
 });
