@@ -13,6 +13,7 @@
 #include <memory>
 #include <optional>
 #include <string>
+#include <vector>
 
 namespace vc {
 
@@ -23,6 +24,28 @@ struct SavedGame {
   int64_t modifiedUnixMs = 0;  // of the last write; 0 when never written
 };
 using SavedGamePtr = std::shared_ptr<const SavedGame>;
+
+// What the platform's own screens call the game's achievements and
+// leaderboards (a real service has them in its console; the game hands the
+// local one its texts, in the player's language).
+struct GameServicesTexts {
+  struct Entry {
+    std::string id;
+    std::string title;
+    std::string detail;  // an achievement's description
+    bool isTime = false;  // a leaderboard of times in hundredths of a second
+  };
+  std::string achievementsTitle = "ACHIEVEMENTS";
+  std::string leaderboardsTitle = "LEADERBOARDS";
+  std::string unlockedFormat = "{0} / {1}";  // unlocked of total
+  std::string best = "YOUR BEST";
+  std::string table = "ON THIS PHONE";
+  std::string you = "You";
+  std::string noScore = "No score yet";
+  std::string close = "Close";
+  std::vector<Entry> achievements;
+  std::vector<Entry> leaderboards;
+};
 
 class GameServices {
  public:
@@ -53,6 +76,10 @@ class GameServices {
   // The platform's own screens; an empty name lists every leaderboard.
   virtual void ShowLeaderboard(const std::string& /*leaderboard*/) {}
   virtual void ShowAchievements() {}
+  virtual bool IsShowingScreen() const { return false; }
+  virtual void CloseScreen() {}
+  void SetTexts(GameServicesTexts texts) { texts_ = std::move(texts); }
+  const GameServicesTexts& Texts() const { return texts_; }
 
   // Conflicts between copies are resolved by the service (the newest wins).
   virtual void OpenSavedGame(const std::string& name, SavedGameDone done);
@@ -68,6 +95,7 @@ class GameServices {
 
  private:
   std::shared_ptr<int> alive_ = std::make_shared<int>(0);
+  GameServicesTexts texts_;
 };
 
 }  // namespace vc

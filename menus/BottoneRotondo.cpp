@@ -5,6 +5,7 @@
 #include "meta/DailyRewardManager.h"
 #include "meta/MobileServicesManager.h"
 #include "render/ui/Image.h"
+#include "render/ui/Text.h"
 #include "shell/Controller.h"
 
 namespace vc {
@@ -64,6 +65,10 @@ void BottoneRotondo::Premuto() {
         case StatoDailyReward::DaFare:
           if (modale) {
             modale->ImpostaModale();
+            // Today's goal of the mode, over the dialog's authored texts.
+            const TestiModaleDaily testi = DailyRewardManager::Instance()->ImpostaModaleDaily(modalita);
+            if (modale->scrittaTitolo) modale->scrittaTitolo->SetText(testi.titolo);
+            if (modale->scrittaSottotitolo) modale->scrittaSottotitolo->SetText(testi.sottotitolo);
             modale->Apri();
           }
           break;

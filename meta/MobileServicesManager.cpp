@@ -2,6 +2,8 @@
 
 #include "core/IControllerGioco.h"
 #include "engine/Log.h"
+#include "meta/AchievementManager.h"
+#include "meta/TestiMeta.h"
 
 #include <algorithm>
 
@@ -36,8 +38,30 @@ void MobileServicesManager::InizializzaGameServices() {
   servizi.Initialize();
 }
 
+void MobileServicesManager::AggiornaTesti() {
+  GameServicesTexts t;
+  auto testo = [](const std::string& nome) { return TestiMeta::Testo("Testi/Servizi/" + nome); };
+  t.achievementsTitle = testo("Achievement");
+  t.leaderboardsTitle = testo("Leaderboard");
+  t.unlockedFormat = testo("Sbloccati");
+  t.best = testo("Migliore");
+  t.table = testo("Tabella");
+  t.you = testo("Tu");
+  t.noScore = testo("NessunPunteggio");
+  t.close = testo("Chiudi");
+  for (const auto& a : AchievementManager::ListaAutorata())
+    t.achievements.push_back({a->idAchievement, a->titolo.GetStringaTradotta(), a->descrizione.GetStringaTradotta(), false});
+  for (const char* id : kLeaderboard) {
+    const std::string nome(id);
+    t.leaderboards.push_back({nome, testo(nome), "", nome.rfind("leaderboard_race_", 0) == 0});
+  }
+  GameServices::Instance().SetTexts(std::move(t));
+}
+
 void MobileServicesManager::MostraAchievement() {
-  if (isGameServicesInizializzato()) GameServices::Instance().ShowAchievements();
+  if (!isGameServicesInizializzato()) return;
+  AggiornaTesti();
+  GameServices::Instance().ShowAchievements();
 }
 
 void MobileServicesManager::MostraLeaderboard(const std::string& idLeaderboard) {
@@ -45,6 +69,7 @@ void MobileServicesManager::MostraLeaderboard(const std::string& idLeaderboard) 
     InizializzaGameServices();
     return;
   }
+  AggiornaTesti();
   GameServices::Instance().ShowLeaderboard(idLeaderboard);
 }
 

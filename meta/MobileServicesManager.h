@@ -47,6 +47,13 @@ class MobileServicesManager : public SingletonIstanziabile<MobileServicesManager
   void SignOut();
   // Sends every achievement the save has completed (unlocks made offline reach the platform).
   void ReinviaAchievementCompletati();
+  // The platform's screens' texts (titles of the achievements and boards) in the player's language.
+  void AggiornaTesti();
+  static constexpr const char* kLeaderboard[] = {
+      "leaderboard_story",        "leaderboard_arcade",        "leaderboard_lucky_hand",
+      "leaderboard_unlucky_hand", "leaderboard_race_monday",   "leaderboard_race_tuesday",
+      "leaderboard_race_wednesday", "leaderboard_race_thursday", "leaderboard_race_friday",
+      "leaderboard_race_saturday", "leaderboard_race_sunday"};
   int64_t sblocchiInviati = 0;  // unlock requests sent (the run report, tests)
 
   // Returns the number of this open (compare with apertureConcluse); 0 when skipped.

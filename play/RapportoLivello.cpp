@@ -7,6 +7,7 @@
 #include "ladder/Mano.h"
 #include "play/ControllerLivello.h"
 #include "play/RegoleModalita.h"
+#include "presentation/ManoGrafica.h"
 
 namespace vc {
 
@@ -50,6 +51,9 @@ void RapportoLivello::Compila(const ControllerLivello& c, Json& s) {
   s["rageMode"] = g->isRageMode;
   if (g->manoSinistra) s["leftHandHeight"] = g->manoSinistra->GetTransform()->Position().y;
   if (g->manoDestra) s["rightHandHeight"] = g->manoDestra->GetTransform()->Position().y;
+  // The skins the climbing hands wear (the collection's choice).
+  if (g->manoSinistra && g->manoSinistra->manoGrafica) s["leftHandSkin"] = std::string(NomeSkin(g->manoSinistra->manoGrafica->skin));
+  if (g->manoDestra && g->manoDestra->manoGrafica) s["rightHandSkin"] = std::string(NomeSkin(g->manoDestra->manoGrafica->skin));
 }
 
 }  // namespace vc

@@ -48,6 +48,52 @@ void Controller::Awake() {
   RunReport::SetContributor("shell", [self](Json& sezione) {
     if (Controller* c = self.Get()) c->CompilaRapportoShell(sezione);
   });
+  AvviaMeta();
+}
+
+// The meta-game's managers live with the controller (the advert manager is built with the shell's
+// objects); their diamonds' toasts show at the bottom for 2 s.
+void Controller::AvviaMeta() {
+  if (!achievementManager) achievementManager = GetGameObject()->AddComponent<AchievementManager>();
+  if (!dailyRewardManager) dailyRewardManager = DailyRewardManager::Instance();
+  Ref<Controller> self(this);
+  auto toast = [self](const std::string& testo) {
+    Controller* c = self.Get();
+    if (!c) return;
+    DatiToast dati;
+    dati.scritta.listaTraduzioni = {Traduzione(dati.scritta.LinguaInUso())};
+    dati.scritta.listaTraduzioni[0].testo = testo;
+    dati.icona = "diamante";
+    c->Toast(dati, 2.0f, TipoToast::Basso);
+  };
+  achievementManager->onToast.AddPersistent(toast);
+  dailyRewardManager->onToast.AddPersistent(toast);
+  // The meta-game as tests read it: diamonds, owned and equipped skins, spins, achievements, daily goals.
+  RunReport::SetContributor("meta", [self](Json& m) {
+    Controller* c = self.Get();
+    if (!c) return;
+    const SalvataggioVerticora& r = c->salvataggio;
+    m["diamonds"] = r.diamanti;
+    Json possedute = Json::array();
+    for (size_t i = 0; i < r.listaManiSbloccate.size(); ++i) {
+      const std::string nome(NomeSkin(static_cast<Skin>(i)));
+      if (r.listaManiSbloccate[i].sinistra) possedute.push_back(nome + ":left");
+      if (r.listaManiSbloccate[i].destra) possedute.push_back(nome + ":right");
+    }
+    m["ownedHands"] = std::move(possedute);
+    Json nomi = Json::array();
+    for (int i = 0; i < kNumeroSkin; ++i) nomi.push_back(std::string(NomeSkin(static_cast<Skin>(i))));
+    m["skinNames"] = std::move(nomi);
+    m["equippedLeft"] = std::string(NomeSkin(r.manoSinistraEquipaggiata));
+    m["equippedRight"] = std::string(NomeSkin(r.manoDestraEquipaggiata));
+    m["spins"] = r.tentativiTotaliAcquistoMani;
+    m["missedSpins"] = r.tentativiFallitiAcquistoMani;
+    int completati = 0;
+    for (const ProgressoAchievement& p : r.listaProgressoAchievement) completati += p.completato;
+    m["achievements"] = completati;
+    m["daily"] = {{"story", static_cast<int>(r.dailyReward.story)}, {"arcade", static_cast<int>(r.dailyReward.arcade)},
+                  {"race", static_cast<int>(r.dailyReward.race)}, {"date", r.dailyReward.dataObiettivi}};
+  });
 }
 
 void Controller::CompilaRapporto(Json& s) const {
@@ -70,6 +116,7 @@ void Controller::CompilaRapporto(Json& s) const {
 // The last saves land before the controller (and the app) goes.
 void Controller::OnDestroy() {
   RunReport::RemoveContributor("save");
+  RunReport::RemoveContributor("meta");
   RunReport::RemoveContributor("shell");
   DurableWriter::Flush();
 }

@@ -192,6 +192,7 @@ class Controller : public SingletonIstanziabile<Controller>, public IControllerG
   static int64_t TickOrologioLocale();
 
   void Awake() override;
+  void AvviaMeta();
   void OnDestroy() override;
 
  private:

@@ -2,6 +2,9 @@
 
 #include "engine/FileSystem.h"
 #include "engine/Log.h"
+#include "platform/services/GameServicesScreen.h"
+
+#include <algorithm>
 
 #include <chrono>
 
@@ -41,7 +44,7 @@ void LocalGameServices::Load() {
       else Debug::LogWarning("GameServices: ignoring a damaged record at " + RecordPath());
     }
   }
-  for (const char* key : {"leaderboards", "achievements", "savedGames"})
+  for (const char* key : {"leaderboards", "tables", "achievements", "savedGames"})
     if (!record_.contains(key) || !record_[key].is_object()) record_[key] = Json::object();
 }
 
@@ -84,10 +87,19 @@ void LocalGameServices::SubmitScore(const std::string& leaderboard, int64_t scor
     Json& boards = record_["leaderboards"];
     bool better = !boards.contains(leaderboard) || !boards[leaderboard].is_number_integer() ||
                   (lower ? score < boards[leaderboard].get<int64_t>() : score > boards[leaderboard].get<int64_t>());
-    if (better) {
-      boards[leaderboard] = score;
-      ok = Store();
-    }
+    // The table of this phone's scores: the ten best, best first.
+    Json& table = record_["tables"][leaderboard];
+    if (!table.is_array()) table = Json::array();
+    table.push_back(Json{{"score", score}, {"unixMs", NowUnixMs()}});
+    std::vector<Json> rows(table.begin(), table.end());
+    std::stable_sort(rows.begin(), rows.end(), [lower](const Json& a, const Json& b) {
+      const int64_t x = a.value("score", int64_t{0}), y = b.value("score", int64_t{0});
+      return lower ? x < y : x > y;
+    });
+    if (rows.size() > 10) rows.resize(10);
+    table = Json(rows);
+    if (better) boards[leaderboard] = score;
+    ok = Store();
   }
   if (done) Later([done, ok] { done(ok); }, options_.latency);
 }
@@ -129,13 +141,17 @@ void LocalGameServices::IncrementAchievement(const std::string& id, int steps, D
 
 void LocalGameServices::ShowLeaderboard(const std::string& leaderboard) {
   if (!Ready()) return;
-  Debug::Log("GameServices: leaderboard " + (leaderboard.empty() ? std::string("(all)") : leaderboard) + " " +
-             DumpJson(leaderboard.empty() ? record_["leaderboards"]
-                                          : record_["leaderboards"].value(leaderboard, Json())));
+  GameServicesScreen::ShowLeaderboard(Texts(), record_, leaderboard);
 }
 
 void LocalGameServices::ShowAchievements() {
-  if (Ready()) Debug::Log("GameServices: achievements " + DumpJson(record_["achievements"]));
+  if (Ready()) GameServicesScreen::ShowAchievements(Texts(), record_);
+}
+
+bool LocalGameServices::IsShowingScreen() const { return GameServicesScreen::Current() != nullptr; }
+
+void LocalGameServices::CloseScreen() {
+  if (GameServicesScreen* s = GameServicesScreen::Current()) s->Close();
 }
 
 void LocalGameServices::OpenSavedGame(const std::string& name, SavedGameDone done) {

@@ -1,10 +1,11 @@
 // LocalGameServices: game services that work without a server. Sign-in
 // succeeds after a short delay (or fails, or finds no network, as set);
-// leaderboards keep the player's own best score and achievements their
-// unlock state and steps, in "services/game-services.json" of the data
+// leaderboards keep the player's own best score and the table of this
+// phone's ten best, achievements their unlock state and steps, in "services/game-services.json" of the data
 // folder; saved games are files of a separate "cloud" folder, so the local
 // and the cloud copy of the save really differ. Latency and failures can be
-// injected for tests.
+// injected for tests. Its leaderboard and achievement screens are real
+// screens over the game (GameServicesScreen).
 #pragma once
 
 #include "engine/GameServices.h"
@@ -42,6 +43,8 @@ class LocalGameServices : public GameServices {
   void IncrementAchievement(const std::string& id, int steps, Done done) override;
   void ShowLeaderboard(const std::string& leaderboard) override;
   void ShowAchievements() override;
+  bool IsShowingScreen() const override;
+  void CloseScreen() override;
 
   void OpenSavedGame(const std::string& name, SavedGameDone done) override;
   void WriteSavedGame(const SavedGamePtr& game, const std::string& data, SavedGameDone done) override;

@@ -24,6 +24,9 @@ void SchermateMenu::Registra() {
   RegistraSchermataMain();
 
   // (Shop, collection, achievements:)
+  RegistraSchermataShop();
+  RegistraSchermataCollection();
+  RegistraSchermataAchievement();
 }
 
 void SchermateMenu::RegistraSchermata(TipoMenu tipoMenu, std::function<GameObject*(Transform* padre)> costruisci) {

@@ -25,6 +25,10 @@ void RegistraSchermataPostArcade();
 void RegistraSchermataPostRace();
 void RegistraSchermataOptions();
 void RegistraSchermataLeaderboard();
+// The meta-game's screens.
+void RegistraSchermataShop();
+void RegistraSchermataCollection();
+void RegistraSchermataAchievement();
 // Shared by the result screens' builders.
 class Bottone;
 class Transizione;
