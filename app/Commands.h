@@ -70,5 +70,8 @@ void TakeNoSaveOption(Args& args);
 std::optional<int> TakeWindowInputOption(Args& args);
 // Takes `--bot` out of `args`: the climbing bot plays the window's play scene by touch.
 std::optional<int> TakeWindowBotOption(Args& args);
+// Takes `--share-clip` out of `args` (both builds; the page's `?share`): when the run's recording
+// ends (a win or a death) its clip is exported and shared, and the window closes once that has ended.
+std::optional<int> TakeWindowShareOption(Args& args);
 
 }  // namespace vc

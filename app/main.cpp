@@ -22,6 +22,7 @@ std::optional<int> DescribeApp(Args& args, AppDescription& app) {
   if (auto status = TakeModeOption(args)) return status;
   if (auto status = TakeEnvironmentOption(args)) return status;
   if (auto status = TakeWindowInputOption(args)) return status;
+  if (auto status = TakeWindowShareOption(args)) return status;
   if (auto status = TakeBuildWindowOptions(args)) return status;
   return DescribeWindow(args, app);
 }
@@ -42,11 +43,13 @@ int main(int argc, char** argv) {
           "usage: verticora [options]            play in a window (the phone's game on the desktop)\n"
           "       verticora [--mode story|arcade|race] [--level N|FILE | --environment NAME|N] [--input FILE] [--bot]\n"
           "                 [--no-save] [--scene NAME] [--size WxH] [--render-scale S] [--screenshot FILE] [--frames N]\n"
+          "                 [--share-clip]  (the run's clip, once recorded, goes to the data folder's Shared/)\n"
           "                 --frames alone ends the window after N frames; --render-scale is 0.25 to 1;\n"
           "                 VERTICORA_GL=es-egl|es|core forces a GL context\n"
           "       verticora --headless [--scene NAME] [--frames N | --seconds S] [--dt SECONDS]\n"
           "                 [--seed N] [--input FILE] [--report FILE|-] [--level N|FILE | --race DAY]\n"
-          "                 [--mode story|arcade|race] [--no-save]   (--dt 0.0001 to 1; at most 100000000 frames)\n"
+          "                 [--mode story|arcade|race] [--no-save] [--online]   (--dt 0.0001 to 1; at most 100000000 frames)\n"
+          "                 --online: real web requests to the maker's server (VERTICORA_SERVER), else offline\n"
           "       verticora --headless --bot [--level N|FILE | --race DAY | --mode arcade] [--seconds S]\n"
           "                 [--seed N] [--bot-trace] [--report FILE|-]\n"
           "                 the climbing bot plays the level by touch; prints won/dead/stuck, time, stars;\n"

@@ -39,6 +39,9 @@ struct AppDescription {
   // Headless.
   long long headlessFrames = 600;
   double dt = 1.0 / 60.0;
+  // Real web requests (the desktop's libcurl) instead of the offline stand-in; while one is in
+  // flight the headless frames keep to real time.
+  bool online = false;
   // Called before each frame with its index; false ends the loop.
   std::function<bool(long long frame)> beforeFrame;
   // After the loop (headless) or when the window closes: the exit status.

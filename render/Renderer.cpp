@@ -41,6 +41,7 @@ struct RendererState {
   std::unique_ptr<gl::Program> upscale;
   bool upscaleFailed = false;
   EventList<> overlays;
+  EventList<> frameEnd;
   uint64_t passStamp = 0;
 };
 
@@ -306,6 +307,7 @@ void Renderer::SetRenderScale(float scale) {
 }
 
 EventList<>& Renderer::OverlayPasses() { return S().overlays; }
+EventList<>& Renderer::FrameEndPasses() { return S().frameEnd; }
 
 void Renderer::RenderFrame() {
   RendererState& s = S();
@@ -342,6 +344,7 @@ void Renderer::RenderFrame() {
   gl::Device::SetViewport(0, 0, w, h);
   s.overlays.Invoke();
   s.stats.drawCalls = gl::Device::DrawCalls();
+  s.frameEnd.Invoke();
 }
 
 bool Renderer::ReadPixels(std::vector<uint8_t>& rgba, int& width, int& height) {

@@ -47,6 +47,8 @@ class Renderer {
 
   // Passes drawn after the 3D view, on the full-resolution screen.
   static EventList<>& OverlayPasses();
+  // Run once the frame is complete on the screen (after the overlays): read-back of recorded clips.
+  static EventList<>& FrameEndPasses();
 
   // The frame just drawn (before the platform presents it), RGBA, top row
   // first. False without a context.

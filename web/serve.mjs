@@ -1,8 +1,9 @@
 // A small static file server for the web build (Node's http module only).
 //   node web/serve.mjs DIR [--host 127.0.0.1] [--port 8080]
 // Port 0 picks a free port. The first line printed is "serving http://HOST:PORT/".
-// As a module, serve(dir, host, port) resolves to { server, url }; server.bytesSent counts the
-// body bytes it has sent (what the network carried).
+// As a module, serve(dir, host, port[, maker]) resolves to { server, url }; server.bytesSent counts
+// the body bytes it has sent (what the network carried). `maker` (web/maker's openMaker) answers
+// the maker's endpoints first; the command line mounts it with --maker-db FILE.
 // A file with a precompressed FILE.br or FILE.gz beside it (the build writes them) is answered
 // with that form when the request accepts it (Content-Encoding, Vary: Accept-Encoding).
 import http from 'node:http';
@@ -75,9 +76,10 @@ function sendFile(server, req, res, file, st) {
   stream.pipe(res);
 }
 
-export function serve(dir, host = '127.0.0.1', port = 0) {
+export function serve(dir, host = '127.0.0.1', port = 0, maker = null) {
   const root = path.resolve(dir);
   const server = http.createServer((req, res) => {
+    if (maker && maker.handle(req, res)) return;
     let pathname;
     try {
       pathname = decodeURIComponent(new URL(req.url, 'http://x').pathname);
@@ -120,6 +122,11 @@ if (process.argv[1] && path.resolve(process.argv[1]) === fileURLToPath(import.me
     console.error('usage: node web/serve.mjs DIR [--host 127.0.0.1] [--port 8080]');
     process.exit(2);
   }
-  const { url } = await serve(dir, opt('--host', '127.0.0.1'), Number(opt('--port', '8080')));
+  let maker = null;
+  if (opt('--maker-db', null)) {
+    const { openMaker } = await import('./maker/maker_server.mjs');
+    maker = await openMaker({ db: opt('--maker-db', null), values: opt('--maker-values', null) });
+  }
+  const { url } = await serve(dir, opt('--host', '127.0.0.1'), Number(opt('--port', '8080')), maker);
   console.log(`serving ${url}`);
 }

@@ -57,6 +57,7 @@ struct HeadlessOptions {
   bool bot = false;        // the climbing bot plays; the run stops when it is done
   bool botTrace = false;   // the bot logs each decision
   bool noSave = false;     // the player's save is neither read nor written
+  bool online = false;     // real web requests (the maker's server) instead of the offline stand-in
   bool modeGiven = false;  // --mode or --race: straight into the play scene
 };
 
@@ -75,7 +76,7 @@ int Usage(const std::string& message) {
   std::fprintf(stderr,
                "usage: verticora --headless [--scene NAME] [--frames N | --seconds S] [--dt SECONDS]\n"
                "                 [--seed N] [--input FILE] [--report FILE|-] [--level N|FILE]\n"
-               "                 [--mode story|arcade|race] [--race DAY] [--bot [--bot-trace]] [--no-save]\n");
+               "                 [--mode story|arcade|race] [--race DAY] [--bot [--bot-trace]] [--no-save] [--online]\n");
   return 2;
 }
 
@@ -148,6 +149,8 @@ std::optional<int> ParseOptions(const Args& args, HeadlessOptions& o) {
       o.bot = o.botTrace = true;
     } else if (a == "--no-save") {
       o.noSave = true;
+    } else if (a == "--online") {
+      o.online = true;
     } else {
       return Usage("unknown option " + a);
     }
@@ -312,6 +315,7 @@ std::optional<int> DescribeHeadless(const Args& args, AppDescription& app) {
   app.requestedScene = o.scene;
   app.firstScenes = {scene};
   app.headlessFrames = o.frames;
+  app.online = o.online;
   app.dt = o.dt;
   app.init = [run] {
     run->width = Input::ScreenWidth();

@@ -19,6 +19,7 @@
 #include "platform/headless/HeadlessLoop.h"
 #include "platform/net/CurlNetBackend.h"
 #include "platform/services/DesktopPlatformServices.h"
+#include "render/ClipEncoder.h"
 #include "render/Renderer.h"
 #include "render/Screenshot.h"
 
@@ -60,6 +61,8 @@ int RunWindow(const AppDescription& app) {
   Application::SetServices(std::make_unique<DesktopPlatformServices>());
   // Durable writes (the save) go to a worker thread: the disk's flush never holds a frame up.
   DurableWriter::SetBackground(true);
+  // Shared clips are encoded on a worker thread: the frame never waits for a GIF.
+  ClipEncoder::SetBackground(true);
   if (!StartFirstScene(app, "Window")) {
     DurableWriter::SetBackground(false);
     Renderer::Shutdown();
@@ -99,7 +102,12 @@ int RunWindow(const AppDescription& app) {
 }  // namespace
 
 int RunBackend(const AppDescription& app) {
-  return app.mode == RunMode::Headless ? HeadlessLoop::Run(app) : RunWindow(app);
+  if (app.mode == RunMode::Headless) {
+    // Offline unless asked: a headless run's outcome must not depend on the network.
+    if (app.online) Net::SetBackend(std::make_unique<CurlNetBackend>());
+    return HeadlessLoop::Run(app);
+  }
+  return RunWindow(app);
 }
 
 }  // namespace vc

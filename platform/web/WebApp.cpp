@@ -27,6 +27,7 @@
 #include "engine/GameServices.h"
 #include "engine/Log.h"
 #include "engine/Net.h"
+#include "engine/PersistentSettings.h"
 #include "engine/WebRequest.h"
 #include "engine/Resources.h"
 #include "engine/RunReport.h"
@@ -43,6 +44,7 @@
 #include "platform/web/WebConsole.h"
 #include "platform/web/WebInput.h"
 #include "platform/web/WebPlatformServices.h"
+#include "platform/web/WebSettings.h"
 #include "platform/web/WebStorage.h"
 #include "render/Renderer.h"
 #include "render/gl/GlApi.h"
@@ -189,6 +191,7 @@ int RunBackend(const AppDescription& app) {
   Application::SetServices(std::make_unique<WebPlatformServices>());
   Audio::SetBackend(OpenALAudioBackend::Create());
   Net::SetBackend(std::make_unique<FetchNetBackend>());
+  PersistentSettings::SetBackend(std::make_unique<WebSettings>());
   emscripten_set_visibilitychange_callback(nullptr, EM_FALSE, OnVisibility);
   WebStorage::Mount(StartGame);
   // Driven by requestAnimationFrame; main returns and the page keeps running.

@@ -20,6 +20,7 @@ class Framebuffer {
   void Bind() const;
   static void BindDefault();
   const Texture& Color() const { return color_; }
+  uint32_t Id() const { return id_; }
   int Width() const { return width_; }
   int Height() const { return height_; }
   bool Valid() const;

@@ -7,6 +7,7 @@
 namespace vc::gl {
 
 Functions fn;
+OptionalFunctions opt;
 
 namespace {
 bool g_loaded = false;
@@ -28,10 +29,15 @@ bool Load(ProcLoader loader) {
   if (!missing.empty()) {
     Debug::LogError("GL: missing entry points: " + missing);
     fn = Functions{};
+    opt = OptionalFunctions{};
     g_loaded = false;
     return false;
   }
   fn = table;
+  opt = OptionalFunctions{};
+#define VC_GL_LOAD_OPTIONAL(type, name) opt.name = reinterpret_cast<type>(loader("gl" #name));
+  VC_GL_OPTIONAL_FUNCTIONS(VC_GL_LOAD_OPTIONAL)
+#undef VC_GL_LOAD_OPTIONAL
   g_loaded = true;
   ++g_generation;
   return true;
@@ -39,6 +45,7 @@ bool Load(ProcLoader loader) {
 
 void Unload() {
   fn = Functions{};
+  opt = OptionalFunctions{};
   g_loaded = false;
 }
 

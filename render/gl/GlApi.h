@@ -101,8 +101,27 @@ struct Functions {
 #undef VC_GL_MEMBER
 };
 
+// Entry points only the frame read-back (recorded clips) needs: a context
+// without them still draws, and the read-back switches itself off.
+#define VC_GL_OPTIONAL_FUNCTIONS(X)                                     \
+  X(PFNGLBLITFRAMEBUFFERPROC, BlitFramebuffer)                          \
+  X(PFNGLCLIENTWAITSYNCPROC, ClientWaitSync)                            \
+  X(PFNGLDELETESYNCPROC, DeleteSync)                                    \
+  X(PFNGLFENCESYNCPROC, FenceSync)                                      \
+  X(PFNGLGETSYNCIVPROC, GetSynciv)                                      \
+  X(PFNGLMAPBUFFERRANGEPROC, MapBufferRange)                            \
+  X(PFNGLUNMAPBUFFERPROC, UnmapBuffer)
+
+struct OptionalFunctions {
+#define VC_GL_MEMBER(type, name) type name = nullptr;
+  VC_GL_OPTIONAL_FUNCTIONS(VC_GL_MEMBER)
+#undef VC_GL_MEMBER
+};
+
 // The table. Every entry is null until Load succeeds.
 extern Functions fn;
+// Filled by Load too; an entry the context lacks stays null.
+extern OptionalFunctions opt;
 
 // Fills the table from `loader`. Returns false, logs the missing names and
 // leaves the table empty when any entry point is missing.

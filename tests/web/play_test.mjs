@@ -8,7 +8,8 @@
 //    source tree), and every swipe must swap the hands (they trade heights); the state must
 //    end "won" with no death;
 // 4. saves ARTIFACTS_DIR/web-play.png of the victory;
-// 5. the win is in the player's save: after a reload of the page (the save lives in IndexedDB)
+// 5. the win's clip (the page's ?share) reaches the Web Share API as a GIF file with several frames;
+// 6. the win is in the player's save: after a reload of the page (the save lives in IndexedDB)
 //    the level still has its stars and the save counts a second start-up.
 // Needs playwright-core (NODE_PATH) and /usr/bin/chromium. Exit status 0 = pass.
 import fs from 'node:fs';
@@ -91,13 +92,39 @@ async function swipe(page) {
   }), { x0: 110, x1: 280, y: TAP.y });
 }
 
-runOnPhone(siteDir, { profilePrefix: 'verticora-play-' }, async ({ page, url, lines }) => {
+// The page's share sheet, stood in for: it offers to share files and keeps what it was given.
+function shareSheet() {
+  navigator.canShare = (data) => !!(data && data.files && data.files.length);
+  navigator.share = async (data) => {
+    const file = data.files[0];
+    const bytes = new Uint8Array(await file.arrayBuffer());
+    window.vcShared = { name: file.name, type: file.type, text: data.text, bytes: Array.from(bytes) };
+  };
+}
+
+// The number of images in a GIF, walking its blocks.
+function gifFrames(b) {
+  if (String.fromCharCode(...b.slice(0, 6)) !== 'GIF89a') return -1;
+  let p = 13 + (b[10] & 0x80 ? 3 * (2 << (b[10] & 7)) : 0), frames = 0;
+  const skipBlocks = () => { while (b[p]) p += b[p] + 1; p += 1; };
+  while (p < b.length && b[p] !== 0x3b) {
+    if (b[p] === 0x21) { p += 2; skipBlocks(); continue; }
+    if (b[p] !== 0x2c) return -1;
+    const flags = b[p + 9];
+    p += 10 + (flags & 0x80 ? 3 * (2 << (flags & 7)) : 0) + 1;  // descriptor, local table, LZW size
+    skipBlocks();
+    ++frames;
+  }
+  return b[p] === 0x3b ? frames : -1;
+}
+
+runOnPhone(siteDir, { profilePrefix: 'verticora-play-', initScript: shareSheet }, async ({ page, url, lines }) => {
   if (!artifactsDir) fail('usage: play_test.mjs SITE_DIR ARTIFACTS_DIR [LEVEL]');
   fs.mkdirSync(artifactsDir, { recursive: true });
   const levelFile = path.join(here, '../../content/Resources/Livelli', `Livello_${level}.json`);
   const mappa = JSON.parse(fs.readFileSync(levelFile, 'utf8')).mappa;  // entry i is slot i + 1
 
-  await page.goto(`${url}?scene=Gioco&mode=story&level=${level}`);
+  await page.goto(`${url}?scene=Gioco&mode=story&level=${level}&share`);
   await waitForGame(page, lines);
   let s = await waitFor(page, (x) => idle(x) && x.leftHandHeight !== undefined, 'the climber to grip', 20000);
   if (s.mode !== 'Story' || s.outcome !== 'playing') fail('not a story level in play: ' + JSON.stringify(s));
@@ -167,6 +194,19 @@ runOnPhone(siteDir, { profilePrefix: 'verticora-play-' }, async ({ page, url, li
   console.log(`won level ${level} (${s.topSlot} rungs) in ${((Date.now() - started) / 1000).toFixed(1)} s, combo ${s.combo}`);
   await page.waitForTimeout(1500);
   await page.screenshot({ path: path.join(artifactsDir, 'web-play.png') });
+
+  // The clip of the win is encoded in slices over frames and handed to the share sheet.
+  const shareEnd = Date.now() + 90000;
+  let shared = null;
+  while (!(shared = await page.evaluate(() => window.vcShared || null))) {
+    if (Date.now() > shareEnd) fail('the win\'s clip never reached the share sheet; ' + lines.slice(-5).join(' | '));
+    await page.waitForTimeout(250);
+  }
+  const frames = gifFrames(shared.bytes);
+  if (shared.type !== 'image/gif' || shared.name !== 'Verticora.gif' || shared.text !== 'Verticora' || frames < 2) {
+    fail(`the share sheet got ${shared.name} (${shared.type}, "${shared.text}"), ${shared.bytes.length} bytes, ${frames} frames`);
+  }
+  console.log(`shared: ${shared.name}, ${shared.type}, ${shared.bytes.length} bytes, ${frames} frames`);
 
   // The stars are saved, and a reload of the page reads them back from IndexedDB.
   const index = Number(level) - 1;

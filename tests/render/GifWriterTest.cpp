@@ -1,6 +1,6 @@
 // GIF export, checked by decoding what was written with an independent
 // reader (below): the palette, the frames, the timing and the loop.
-#include "platform/services/GifWriter.h"
+#include "render/GifWriter.h"
 
 #include "engine/Log.h"
 

@@ -1,4 +1,4 @@
-#include "platform/services/GifWriter.h"
+#include "render/GifWriter.h"
 
 #include "engine/FileSystem.h"
 #include "engine/Log.h"
@@ -17,12 +17,16 @@ struct Box {
   uint64_t count = 0;
 };
 
-struct Palette {
+}  // namespace
+
+struct GifWriter::Palette {
   std::vector<std::array<uint8_t, 3>> colours;
   std::vector<uint8_t> ofBin = std::vector<uint8_t>(kBins, 0);
 };
 
-Palette MakePalette(int width, int height, const std::vector<GifWriter::Frame>& frames, int quality) {
+namespace {
+
+GifWriter::Palette MakePalette(int width, int height, const std::vector<GifWriter::Frame>& frames, int quality) {
   std::vector<uint64_t> count(kBins, 0), sum(3 * kBins, 0);
   const size_t pixels = static_cast<size_t>(width) * height;
   // quality 100 samples every pixel, 1 about every 34th (odd, so rows do not alias).
@@ -73,7 +77,7 @@ Palette MakePalette(int width, int height, const std::vector<GifWriter::Frame>& 
     box.count -= other.count;
     boxes.push_back(std::move(other));
   }
-  Palette pal;
+  GifWriter::Palette pal;
   for (const Box& box : boxes) {
     uint64_t s[3] = {0, 0, 0};
     for (int b : box.bins)
@@ -181,46 +185,69 @@ void U16(std::string& s, int v) {
 }
 }  // namespace
 
+GifWriter::GifWriter() = default;
+GifWriter::~GifWriter() = default;
+
+bool GifWriter::Begin(int width, int height, const std::vector<Frame>& frames, int delayCs, int quality, int loops) {
+  palette_.reset();
+  out_.clear();
+  const size_t bytes = static_cast<size_t>(width) * height * 4;
+  if (width < 1 || height < 1 || width > 65535 || height > 65535 || frames.empty()) return false;
+  for (const Frame& f : frames)
+    if (f.size() != bytes) return false;
+  palette_ = std::make_unique<Palette>(MakePalette(width, height, frames, quality));
+  width_ = width;
+  height_ = height;
+  delay_ = std::clamp(delayCs, 0, 65535);
+  const Palette& pal = *palette_;
+  out_ = "GIF89a";
+  U16(out_, width);
+  U16(out_, height);
+  out_ += static_cast<char>(0xF7);  // a global table of 256 colours, 8-bit colour resolution
+  out_ += '\0';
+  out_ += '\0';
+  for (size_t i = 0; i < 256; ++i)
+    for (int c = 0; c < 3; ++c) out_ += static_cast<char>(i < pal.colours.size() ? pal.colours[i][c] : 0);
+  if (frames.size() > 1 || loops > 0) {
+    out_ += "\x21\xFF\x0BNETSCAPE2.0\x03\x01";
+    U16(out_, std::clamp(loops, 0, 65535));  // 0 = forever
+    out_ += '\0';
+  }
+  indices_.assign(static_cast<size_t>(width) * height, 0);
+  return true;
+}
+
+void GifWriter::AddFrame(const Frame& f) {
+  if (!palette_ || f.size() != static_cast<size_t>(width_) * height_ * 4) return;
+  out_ += "\x21\xF9\x04";
+  out_ += '\0';  // no disposal, no transparency
+  U16(out_, delay_);
+  out_ += '\0';
+  out_ += '\0';
+  out_ += '\x2C';
+  U16(out_, 0);
+  U16(out_, 0);
+  U16(out_, width_);
+  U16(out_, height_);
+  out_ += '\0';
+  for (size_t i = 0; i < indices_.size(); ++i) indices_[i] = palette_->ofBin[Bin(&f[4 * i])];
+  out_ += '\x08';  // LZW minimum code size
+  Lzw(out_).Encode(indices_);
+}
+
+std::string GifWriter::Finish() {
+  if (!palette_) return {};
+  out_ += '\x3B';
+  palette_.reset();
+  return std::move(out_);
+}
+
 std::string GifWriter::Encode(int width, int height, const std::vector<Frame>& frames, int delayCs, int quality,
                               int loops) {
-  const size_t bytes = static_cast<size_t>(width) * height * 4;
-  if (width < 1 || height < 1 || width > 65535 || height > 65535 || frames.empty()) return {};
-  for (const Frame& f : frames)
-    if (f.size() != bytes) return {};
-  Palette pal = MakePalette(width, height, frames, quality);
-
-  std::string out = "GIF89a";
-  U16(out, width);
-  U16(out, height);
-  out += static_cast<char>(0xF7);  // a global table of 256 colours, 8-bit colour resolution
-  out += '\0';
-  out += '\0';
-  for (size_t i = 0; i < 256; ++i)
-    for (int c = 0; c < 3; ++c) out += static_cast<char>(i < pal.colours.size() ? pal.colours[i][c] : 0);
-  if (frames.size() > 1 || loops > 0) {
-    out += "\x21\xFF\x0BNETSCAPE2.0\x03\x01";
-    U16(out, std::clamp(loops, 0, 65535));  // 0 = forever
-    out += '\0';
-  }
-  std::vector<uint8_t> indices(static_cast<size_t>(width) * height);
-  for (const Frame& f : frames) {
-    out += "\x21\xF9\x04";
-    out += '\0';  // no disposal, no transparency
-    U16(out, std::clamp(delayCs, 0, 65535));
-    out += '\0';
-    out += '\0';
-    out += '\x2C';
-    U16(out, 0);
-    U16(out, 0);
-    U16(out, width);
-    U16(out, height);
-    out += '\0';
-    for (size_t i = 0; i < indices.size(); ++i) indices[i] = pal.ofBin[Bin(&f[4 * i])];
-    out += '\x08';  // LZW minimum code size
-    Lzw(out).Encode(indices);
-  }
-  out += '\x3B';
-  return out;
+  GifWriter writer;
+  if (!writer.Begin(width, height, frames, delayCs, quality, loops)) return {};
+  for (const Frame& f : frames) writer.AddFrame(f);
+  return writer.Finish();
 }
 
 bool GifWriter::Write(const std::string& path, int width, int height, const std::vector<Frame>& frames,
