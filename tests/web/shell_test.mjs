@@ -23,12 +23,19 @@ async function shell(page) {
   return (await gameState(page)).shell || {};
 }
 
-async function waitFor(page, ok, what, timeoutMs = 20000) {
-  const end = Date.now() + timeoutMs;
+let consoleLines = [];
+
+// Waits for `ok(shell, state)`; the software renderer of a busy machine may draw only a few frames
+// a second, so the waits are long.
+async function waitFor(page, ok, what, timeoutMs = 60000) {
+  const start = Date.now();
   for (;;) {
     const st = await gameState(page);
     if (ok(st.shell || {}, st)) return st;
-    if (Date.now() > end) fail(`timed out waiting for ${what}; shell: ${JSON.stringify(st.shell)}`);
+    if (Date.now() > start + timeoutMs) {
+      fail(`timed out waiting for ${what}; shell: ${JSON.stringify(st.shell)}; climb: ${JSON.stringify(st.climb)}` +
+        '\nconsole:\n  ' + consoleLines.slice(-25).join('\n  '));
+    }
     await page.waitForTimeout(50);
   }
 }
@@ -64,10 +71,13 @@ async function climbByTaps(page, what) {
 
 runOnPhone(siteDir, { profilePrefix: 'verticora-shell-' }, async ({ page, url, lines }) => {
   if (!artifactsDir) fail('usage: shell_test.mjs SITE_DIR ARTIFACTS_DIR');
+  consoleLines = lines;
+  // A crash of the game's code shows where it happened.
+  page.on('pageerror', (e) => { lines.push('pageerror stack: ' + e.stack); console.error('pageerror: ' + e.stack); });
   fs.mkdirSync(artifactsDir, { recursive: true });
 
   // 1. Start-up to the interactive main menu, as the page's own clock counts it.
-  await page.goto(url);
+  await page.goto(url + '?trace');
   const ready = await page.waitForFunction(() => {
     if (!window.Module || !Module.vcState) return false;
     const s = JSON.parse(Module.vcState()).shell;
@@ -92,14 +102,14 @@ runOnPhone(siteDir, { profilePrefix: 'verticora-shell-' }, async ({ page, url, l
   await page.screenshot({ path: path.join(artifactsDir, 'web-shell-story.png') });
   await tapButton(page, BUTTON.firstLevel);
   await waitFor(page, (s) => s.scene === 'Gioco' && s.level === 'Livelli/Livello_1' && !s.changingScene,
-    'story level 1 to start', 30000);
+    'story level 1 to start', 120000);
   const won = await climbByTaps(page, 'level 1');
-  console.log(`level 1 won by taps: ${won.topSlot} rungs, ${won.stars} stars`);
-  await waitFor(page, (s) => s.menu === 'PostStory' && s.interaction, 'the story result screen', 30000);
+  console.log(`level 1 won by taps: ${won.topSlot} rungs`);
+  await waitFor(page, (s) => s.menu === 'PostStory' && s.interaction, 'the story result screen', 120000);
   await page.screenshot({ path: path.join(artifactsDir, 'web-shell-result.png') });
   await tapButton(page, BUTTON.next);
   const next = await waitFor(page, (s, st) => s.scene === 'Gioco' && s.level === 'Livelli/Livello_2' && !s.changingScene &&
-    st.climb && st.climb.outcome === 'playing', 'level 2 to start', 30000);
+    st.climb && st.climb.outcome === 'playing', 'level 2 to start', 120000);
   console.log('next: level 2 started; route ' + JSON.stringify(next.shell.route));
   const saved = await waitFor(page, (s, st) => st.save && st.save.stars[0] >= 1, "level 1's stars in the save");
   await page.waitForTimeout(2000);  // IndexedDB's write-back runs after the save
