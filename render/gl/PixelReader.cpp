@@ -120,7 +120,11 @@ bool PixelReader::Collect(std::vector<uint8_t>& rgba, int& width, int& height, b
   if (!oldest) return false;
   GLsync fence = static_cast<GLsync>(oldest->fence);
   if (wait) {
+#if !defined(__EMSCRIPTEN__)
     opt.ClientWaitSync(fence, GL_SYNC_FLUSH_COMMANDS_BIT, 1000000000ull);
+#endif
+    // WebGL cannot block on a fence, and an entry point with a 64-bit argument called through a
+    // pointer traps in WebAssembly (signature mismatch): the buffer read below waits by itself.
   } else {
     GLint status = GL_UNSIGNALED;
     GLsizei len = 0;
