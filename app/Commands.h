@@ -64,6 +64,8 @@ std::optional<int> TakeEnvironmentOption(Args& args);
 // Takes `--mode story|arcade|race` and `--level N|FILE` out of `args` and sets the play
 // scene's mode and level; an exit status on bad usage.
 std::optional<int> TakeModeOption(Args& args);
+// Takes `--seed N` out of `args`: the window's Arcade run plays that seed's ladder (a challenge link).
+std::optional<int> TakeSeedOption(Args& args);
 // Takes `--no-save` out of `args`: the window's play neither reads nor writes the player's save.
 void TakeNoSaveOption(Args& args);
 // Takes `--input FILE` out of `args` and feeds that scripted input to the window's frames.

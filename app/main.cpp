@@ -20,6 +20,7 @@ std::optional<int> DescribeApp(Args& args, AppDescription& app) {
       if (a == tool.flag) return tool.describe(args, app);
   TakeNoSaveOption(args);
   if (auto status = TakeModeOption(args)) return status;
+  if (auto status = TakeSeedOption(args)) return status;
   if (auto status = TakeEnvironmentOption(args)) return status;
   if (auto status = TakeWindowInputOption(args)) return status;
   if (auto status = TakeWindowShareOption(args)) return status;
@@ -42,8 +43,9 @@ int main(int argc, char** argv) {
       std::printf(
           "usage: verticora [options]            play in a window (the phone's game on the desktop)\n"
           "       verticora [--mode story|arcade|race] [--level N|FILE | --environment NAME|N] [--input FILE] [--bot]\n"
-          "                 [--no-save] [--scene NAME] [--size WxH] [--render-scale S] [--screenshot FILE] [--frames N]\n"
+          "                 [--no-save] [--seed N] [--scene NAME] [--size WxH] [--render-scale S] [--screenshot FILE] [--frames N]\n"
           "                 [--share-clip]  (the run's clip, once recorded, goes to the data folder's Shared/)\n"
+          "                 --seed N plays the Arcade run of that seed (a challenge link's ladder);\n"
           "                 --frames alone ends the window after N frames; --render-scale is 0.25 to 1;\n"
           "                 VERTICORA_GL=es-egl|es|core forces a GL context\n"
           "       verticora --headless [--scene NAME] [--frames N | --seconds S] [--dt SECONDS]\n"

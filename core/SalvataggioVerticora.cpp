@@ -13,6 +13,8 @@ void SalvataggioVerticora::Inizializza() {
   listaProgressoLivelli.clear();
   dailyReward = ProgressoDailyReward();
   recordRace.fill(0);
+  recordSfideGiornaliere.clear();
+  fantasmiRace.assign(7, FantasmaRace{});
 }
 
 int SalvataggioVerticora::ContaStelle(bool includiPerfect) const {
@@ -160,6 +162,14 @@ std::vector<std::string> SalvataggioVerticora::Normalizza(int numeroLivelli, con
   // A worn skin that is not owned goes back to the one every player owns.
   if (!IsManoPosseduta(manoDestraEquipaggiata, TipoMano::Destra)) manoDestraEquipaggiata = Skin::Normale;
   if (!IsManoPosseduta(manoSinistraEquipaggiata, TipoMano::Sinistra)) manoSinistraEquipaggiata = Skin::Normale;
+  if (fantasmiRace.size() < 7) fantasmiRace.resize(7);
+  for (RecordSfidaGiornaliera& g : recordSfideGiornaliere) r.NonNegativo("recordSfideGiornaliere metri", g.metri);
+  for (size_t d = 0; d < fantasmiRace.size(); ++d) {
+    FantasmaRace& f = fantasmiRace[d];
+    r.NonNegativo("fantasmiRace " + std::to_string(d) + " tempo", f.tempo);
+    r.NonNegativo("fantasmiRace " + std::to_string(d) + " passoCentesimi", f.passoCentesimi);
+  }
+  if (!membriSconosciuti.is_object()) membriSconosciuti = Json::object();
   r.Stato("dailyReward story", dailyReward.story, 2);
   r.Stato("dailyReward arcade", dailyReward.arcade, 2);
   r.Stato("dailyReward race", dailyReward.race, 2);
@@ -208,6 +218,40 @@ void SalvataggioVerticora::UnisciProgressiDa(const SalvataggioVerticora& altro) 
   for (size_t d = 0; d < recordRace.size(); ++d)
     if (altro.recordRace[d] > 0 && (recordRace[d] <= 0 || altro.recordRace[d] < recordRace[d])) recordRace[d] = altro.recordRace[d];
   valutazioneChiesta = valutazioneChiesta || altro.valutazioneChiesta;
+  for (const RecordSfidaGiornaliera& g : altro.recordSfideGiornaliere) RegistraSfidaDelGiorno(g.giorno, g.metri);
+  // A ghost goes with the faster race; the other copy's own is kept when ours has none.
+  if (fantasmiRace.size() < altro.fantasmiRace.size()) fantasmiRace.resize(altro.fantasmiRace.size());
+  for (size_t d = 0; d < altro.fantasmiRace.size(); ++d) {
+    const FantasmaRace& suo = altro.fantasmiRace[d];
+    if (suo.tempo > 0 && (fantasmiRace[d].tempo <= 0 || suo.tempo < fantasmiRace[d].tempo)) fantasmiRace[d] = suo;
+  }
+}
+
+int32_t SalvataggioVerticora::RecordSfidaDelGiorno(int64_t giorno) const {
+  for (const RecordSfidaGiornaliera& g : recordSfideGiornaliere)
+    if (g.giorno == giorno) return g.metri;
+  return 0;
+}
+
+bool SalvataggioVerticora::RegistraSfidaDelGiorno(int64_t giorno, int32_t metri) {
+  for (RecordSfidaGiornaliera& g : recordSfideGiornaliere)
+    if (g.giorno == giorno) {
+      if (metri <= g.metri) return false;
+      g.metri = metri;
+      return true;
+    }
+  if (metri <= 0) return false;
+  // Kept in day order: a copy merged from the cloud may bring an earlier day.
+  auto dopo = std::find_if(recordSfideGiornaliere.begin(), recordSfideGiornaliere.end(),
+                           [giorno](const RecordSfidaGiornaliera& g) { return g.giorno > giorno; });
+  recordSfideGiornaliere.insert(dopo, RecordSfidaGiornaliera{giorno, metri});
+  return true;
+}
+
+const FantasmaRace* SalvataggioVerticora::Fantasma(size_t giorno) const {
+  if (giorno >= fantasmiRace.size() || fantasmiRace[giorno].tempo <= 0 || fantasmiRace[giorno].campioni.empty())
+    return nullptr;
+  return &fantasmiRace[giorno];
 }
 
 }  // namespace vc

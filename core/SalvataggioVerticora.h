@@ -7,10 +7,13 @@
 // ranges) without ever dropping progress: a stored list longer than the game's
 // keeps its extra entries, so a level file missing for one run costs no stars.
 // UnisciProgressiDa carries over from a second copy (the other of the local
-// and the cloud record) everything that only ever grows.
+// and the cloud record) everything that only ever grows. Members a later
+// version added are kept as read and written back, so an older game that
+// saves a newer game's record loses none of them.
 #pragma once
 
 #include "core/ProgressoDailyReward.h"
+#include "core/ProgressoSfide.h"
 #include "core/Skin.h"
 #include "core/TipoMano.h"
 #include "engine/Json.h"
@@ -83,6 +86,10 @@ class SalvataggioVerticora {
   std::vector<ManoSbloccata> listaManiSbloccate;             // index: Skin value
   std::vector<ProgressoLivello> listaProgressoLivelli;       // index: level number − 1
   std::vector<ProgressoAchievement> listaProgressoAchievement;  // index: the achievement's position
+  std::vector<RecordSfidaGiornaliera> recordSfideGiornaliere;  // one per UTC day played, oldest first
+  std::vector<FantasmaRace> fantasmiRace;                     // index: GiornoDellaSettimana
+  // Members this version does not know (a later version's), written back as read.
+  Json membriSconosciuti = Json::object();
 
   SalvataggioVerticora() { Inizializza(); }
 
@@ -116,16 +123,23 @@ class SalvataggioVerticora {
   // Keeps from `altro` what only grows: best stars and deaths per level, owned
   // skins, completed achievements, best records, longest combo, counters.
   void UnisciProgressiDa(const SalvataggioVerticora& altro);
+
+  // The daily challenge's best distance of a UTC day (0: not played).
+  int32_t RecordSfidaDelGiorno(int64_t giorno) const;
+  // Records a run of that day's challenge; true when it beats the day's best.
+  bool RegistraSfidaDelGiorno(int64_t giorno, int32_t metri);
+  // The weekday's ghost, none when it has none.
+  const FantasmaRace* Fantasma(size_t giorno) const;
 };
 
 VC_RECORD(ProgressoLivello, numeroLivello, stelline, numeroMorti)
 VC_RECORD(ProgressoAchievement, idAchievement, completato)
 VC_RECORD(ManoSbloccata, sinistra, destra)
-VC_RECORD(SalvataggioVerticora, isVergine, timeStampSalvataggio, diamanti, accensioniTotaliUtente, tempoDiGioco,
+VC_RECORD_KEEPING_UNKNOWN(SalvataggioVerticora, membriSconosciuti, isVergine, timeStampSalvataggio, diamanti, accensioniTotaliUtente, tempoDiGioco,
           tempoModalitaStoria, tempoModalitaArcade, tempoModalitaRace, tentativiFallitiAcquistoMani,
           tentativiTotaliAcquistoMani, pioliScalati, cadute, esplosioni, elettrizzazioni, teletrasporti, comboPiuLunga,
           recordArcade, recordRace, valutazioneChiesta, dailyReward, manoDestraEquipaggiata, manoSinistraEquipaggiata,
           inspector_bottone_168, inspector_bottone_1618, inspector_bottone_189, inspector_bottone_1822,
-          listaManiSbloccate, listaProgressoLivelli, listaProgressoAchievement)
+          listaManiSbloccate, listaProgressoLivelli, listaProgressoAchievement, recordSfideGiornaliere, fantasmiRace)
 
 }  // namespace vc

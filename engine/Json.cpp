@@ -79,5 +79,20 @@ namespace detail {
 void LogRecordFieldError(const char* field, const char* reason) {
   Debug::LogWarning(std::string("JSON: field \"") + field + "\" ignored: " + reason);
 }
+
+void ReadUnknownMembers(const Json& j, const char* const* known, size_t count, Json& unknown) {
+  unknown = Json::object();
+  for (auto it = j.begin(); it != j.end(); ++it) {
+    bool isKnown = false;
+    for (size_t i = 0; i < count && !isKnown; ++i) isKnown = it.key() == known[i];
+    if (!isKnown) unknown[it.key()] = it.value();
+  }
+}
+
+void WriteUnknownMembers(Json& j, const Json& unknown) {
+  if (!unknown.is_object()) return;
+  for (auto it = unknown.begin(); it != unknown.end(); ++it)
+    if (!j.contains(it.key())) j[it.key()] = it.value();
+}
 }  // namespace detail
 }  // namespace vc

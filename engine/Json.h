@@ -13,6 +13,7 @@
 #include <array>
 #include <cfloat>
 #include <cmath>
+#include <cstdint>
 #include <limits>
 #include <optional>
 #include <string>
@@ -65,6 +66,17 @@ bool NumberFits(const Json& v) {
   if constexpr (std::is_enum_v<T>) {
     return NumberFits<std::underlying_type_t<T>>(v);
   } else if constexpr (std::is_integral_v<T> && !std::is_same_v<T, bool>) {
+    // A whole number beyond T would wrap (a level's 4294967297 read as 1).
+    if (v.is_number_unsigned())
+      return v.get<std::uint64_t>() <= static_cast<std::uint64_t>(std::numeric_limits<T>::max());
+    if (v.is_number_integer()) {
+      const std::int64_t i = v.get<std::int64_t>();
+      if constexpr (std::is_signed_v<T>)
+        return i >= static_cast<std::int64_t>(std::numeric_limits<T>::min()) &&
+               i <= static_cast<std::int64_t>(std::numeric_limits<T>::max());
+      else
+        return i >= 0 && static_cast<std::uint64_t>(i) <= std::numeric_limits<T>::max();
+    }
     if (!v.is_number_float()) return true;
     const double d = v.get<double>();
     const double top = std::ldexp(1.0, std::numeric_limits<T>::digits);
@@ -123,6 +135,12 @@ struct adl_serializer<float> {
 };
 }  // namespace nlohmann
 
+namespace vc::detail {
+// The members of `j` not among `known`, and back: how a record keeps a later version's members.
+void ReadUnknownMembers(const Json& j, const char* const* known, size_t count, Json& unknown);
+void WriteUnknownMembers(Json& j, const Json& unknown);
+}  // namespace vc::detail
+
 #define VC_JSON_WRITE_FIELD(field) ::vc::detail::WriteField(j, #field, r.field);
 #define VC_JSON_READ_FIELD(field) ::vc::detail::ReadField(j, #field, r.field);
 
@@ -136,4 +154,22 @@ struct adl_serializer<float> {
   inline void from_json(const ::vc::Json& j, Type& r) {                        \
     if (!j.is_object()) return;                                                \
     NLOHMANN_JSON_EXPAND(NLOHMANN_JSON_PASTE(VC_JSON_READ_FIELD, __VA_ARGS__))  \
+  }
+
+#define VC_JSON_FIELD_NAME(field) #field,
+
+// The same, and the members the record does not know are kept in its Json
+// member `keeper` and written back after its own: a record that a later
+// version extended survives a round trip through this one.
+#define VC_RECORD_KEEPING_UNKNOWN(Type, keeper, ...)                                                         \
+  inline void to_json(::vc::Json& j, const Type& r) {                                                        \
+    j = ::vc::Json::object();                                                                                \
+    NLOHMANN_JSON_EXPAND(NLOHMANN_JSON_PASTE(VC_JSON_WRITE_FIELD, __VA_ARGS__))                               \
+    ::vc::detail::WriteUnknownMembers(j, r.keeper);                                                          \
+  }                                                                                                          \
+  inline void from_json(const ::vc::Json& j, Type& r) {                                                      \
+    if (!j.is_object()) return;                                                                              \
+    NLOHMANN_JSON_EXPAND(NLOHMANN_JSON_PASTE(VC_JSON_READ_FIELD, __VA_ARGS__))                                \
+    static constexpr const char* kKnown[] = {NLOHMANN_JSON_EXPAND(NLOHMANN_JSON_PASTE(VC_JSON_FIELD_NAME, __VA_ARGS__))}; \
+    ::vc::detail::ReadUnknownMembers(j, kKnown, sizeof(kKnown) / sizeof(kKnown[0]), r.keeper);              \
   }

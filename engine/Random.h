@@ -20,6 +20,9 @@ class Random {
   static float Value();
   // Raw 32 bits.
   static uint32_t Next();
+  // The sequence's state, to draw a seeded stretch and then go on where it was.
+  static std::mt19937 SaveState() { return Engine(); }
+  static void RestoreState(const std::mt19937& state) { Engine() = state; }
 
  private:
   static std::mt19937& Engine();

@@ -4,6 +4,7 @@
 #include "engine/Log.h"
 #include "engine/Random.h"
 #include "engine/Time.h"
+#include "framework/Accessibilita.h"
 #include "framework/OrvelTween.h"
 #include "framework/VolumeShaker.h"
 #include "render/Camera.h"
@@ -80,6 +81,15 @@ void Shaker::LateUpdate() {
     }
   }
   if (!attivo) return;
+  if (Accessibilita::movimentoRidotto) {
+    // Reduced motion: the node rests; shakes fired meanwhile are dropped, not saved for later.
+    listaOneShot.clear();
+    intensita = 0.0f;
+    timer = 0.0f;
+    posizioneRandomPrecedente = posizioneRandom = posizioneLocalIniziale;
+    Imposta(posizioneLocalIniziale);
+    return;
+  }
   const float dt = Time::DeltaTime();
   const float v = usaVolumi ? TermineVolumi(dt) : 0.0f;
   const float o = TermineOneShot(dt);

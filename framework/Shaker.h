@@ -7,6 +7,9 @@
 // easing along curvaMovimento; with the default 0.01 s that is a fresh
 // random offset every frame.
 //
+// Under reduced motion (framework/Accessibilita) the node stays at rest and
+// one-shots are dropped.
+//
 // A shaker belongs on a dedicated parent node: on a camera itself it warns.
 #pragma once
 

@@ -2,6 +2,7 @@
 
 #include "engine/GameObject.h"
 #include "engine/Log.h"
+#include "framework/Accessibilita.h"
 #include "framework/OrvelTween.h"
 #include "framework/RiproduttoreSuoni.h"
 #include "framework/TransizioneExtensionMethod.h"
@@ -16,8 +17,11 @@ namespace {
 // Tweens are only made or removed while the manager is alive (not during tear-down).
 bool ManagerPronto() { return OrvelTween::IsCreato(); }
 
+// Real-time transitions (menus, fades) run shorter under reduced motion; game-time ones never change.
+float Fattore(bool tempoReale) { return tempoReale ? Accessibilita::FattoreTransizioni() : 1.0f; }
+
 TweenPtr Tempi(const TweenPtr& t, const ParametriAnimazione& p, bool tempoReale) {
-  return t->SetDelay(p.delay)->SetCurvaAnimazione(p.curva)->SetIgnoreTimeScale(tempoReale);
+  return t->SetDelay(p.delay * Fattore(tempoReale))->SetCurvaAnimazione(p.curva)->SetIgnoreTimeScale(tempoReale);
 }
 
 }  // namespace
@@ -30,6 +34,9 @@ float Transizione::AnimazioneCompleta::TempoAnimazioneTotale() const {
   if (OPACITA) t = std::max(t, opacita.parametri.DurataComplessiva());
   return t;
 }
+
+float Transizione::DurataEntrata() const { return animazioneEntrata.TempoAnimazioneTotale() * Fattore(timeIndipendent); }
+float Transizione::DurataUscita() const { return animazioneUscita.TempoAnimazioneTotale() * Fattore(timeIndipendent); }
 
 // ---- lifecycle ----
 
@@ -121,7 +128,7 @@ void Transizione::Appari(Azione callback) {
         t->animazioneEntrata.eventoAnimazioneFinita.Invoke();
         if (callback) callback();
       },
-      animazioneEntrata.TempoAnimazioneTotale());
+      DurataEntrata());
   Parti(animazioneEntrata, true);
 }
 
@@ -145,7 +152,7 @@ void Transizione::Scompari(bool disattiva, Azione callback) {
         if (callback) callback();
         if (disattiva) t->Disattiva();
       },
-      animazioneUscita.TempoAnimazioneTotale());
+      DurataUscita());
   Parti(animazioneUscita, false);
 }
 
@@ -156,7 +163,7 @@ void Transizione::Parti(const AnimazioneCompleta& a, bool entrata) {
 
   if (a.SCALA) {
     if (entrata) tr->SetLocalScale(a.scala.scala);
-    Tempi(OrvelTween::Scala(go, entrata ? scalaIniziale : a.scala.scala, a.scala.parametri.durata), a.scala.parametri,
+    Tempi(OrvelTween::Scala(go, entrata ? scalaIniziale : a.scala.scala, a.scala.parametri.durata * Fattore(timeIndipendent)), a.scala.parametri,
           timeIndipendent);
   } else if (entrata && altra.SCALA) {
     tr->SetLocalScale(scalaIniziale);
@@ -165,7 +172,7 @@ void Transizione::Parti(const AnimazioneCompleta& a, bool entrata) {
   // Rotations are local, the space the rest state was recorded in.
   if (a.ROTAZIONE) {
     if (entrata) tr->SetLocalEulerAngles(a.rotazione.rotazione);
-    Tempi(OrvelTween::Ruota(go, entrata ? rotazioneIniziale : a.rotazione.rotazione, a.rotazione.parametri.durata),
+    Tempi(OrvelTween::Ruota(go, entrata ? rotazioneIniziale : a.rotazione.rotazione, a.rotazione.parametri.durata * Fattore(timeIndipendent)),
           a.rotazione.parametri, timeIndipendent);
   } else if (entrata && altra.ROTAZIONE) {
     tr->SetLocalEulerAngles(rotazioneIniziale);
@@ -201,7 +208,7 @@ void Transizione::Parti(const AnimazioneCompleta& a, bool entrata) {
       }
       arrivo = locale ? posizioneLocaleIniziale : posizioneIniziale;
     }
-    Tempi(OrvelTween::Muovi(go, arrivo, m.parametri.durata)->SetLocalCoordinate(locale), m.parametri, timeIndipendent);
+    Tempi(OrvelTween::Muovi(go, arrivo, m.parametri.durata * Fattore(timeIndipendent))->SetLocalCoordinate(locale), m.parametri, timeIndipendent);
   }
 
   if (a.OPACITA) {
@@ -209,7 +216,7 @@ void Transizione::Parti(const AnimazioneCompleta& a, bool entrata) {
     const float da = entrata ? parte->opacita : GetOpacity(*parte);
     if (entrata) SetOpacity(parte->opacita, *parte);
     Ref<Transizione> self(this);
-    Tempi(OrvelTween::Valore(go, da, entrata ? opacitaIniziale : parte->opacita, parte->parametri.durata),
+    Tempi(OrvelTween::Valore(go, da, entrata ? opacitaIniziale : parte->opacita, parte->parametri.durata * Fattore(timeIndipendent)),
           parte->parametri, timeIndipendent)
         ->SetOnUpdate(std::function<void(float)>([self, parte](float v) {
           if (Transizione* t = self.Get()) t->SetOpacity(v, *parte);

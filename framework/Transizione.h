@@ -92,6 +92,11 @@ class Transizione : public Component {
   bool isUI = false;
   bool inizializzato = false;
 
+  // How long the appear and the disappear take now: real-time transitions
+  // run shorter under reduced motion (framework/Accessibilita).
+  float DurataEntrata() const;
+  float DurataUscita() const;
+
   // ---- lifecycle ----
   void Awake() override;
   void Start() override;

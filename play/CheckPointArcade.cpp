@@ -37,8 +37,10 @@ void CheckPointArcade::Update() {
   if (!inizializzato || !c || !c->IsArcade()) return;
   const float altezza = c->AltezzaBaricentro();
   if (altezza > posizioneCambioDescrizioneBlocco) {
+    // The blend takes the mark's height: the climber's own differs by a step from run to run.
+    const float segno = posizioneCambioDescrizioneBlocco;
     posizioneCambioDescrizioneBlocco += distanzaCheckPoint * 10.0f;
-    c->CambiaDescrizioneBloccoAmbientazioneArcade(true);
+    c->CambiaDescrizioneBloccoArcadeAllAltezza(segno);
   }
   if (!isStappando && altezza > GetTransform()->Position().y) Stappa();
 }

@@ -277,6 +277,12 @@ void ControllerLivello::CambiaDescrizioneBloccoAmbientazioneArcade(bool prendiSu
   regoleArcade_->CambiaDescrizioneBloccoAmbientazione(prendiSuccessiva);
 }
 
+void ControllerLivello::CambiaDescrizioneBloccoArcadeAllAltezza(float altezza) {
+  regoleArcade_->CambiaDescrizioneBloccoAllAltezza(altezza);
+}
+
+uint32_t ControllerLivello::SemeArcade() const { return regoleArcade_->Seme(); }
+
 void ControllerLivello::CambiaAmbientazioneSuccessivaArcade() { regoleArcade_->CambiaAmbientazioneSuccessiva(); }
 
 Ambientazione ControllerLivello::ProssimaAmbientazione(Ambientazione a, const std::vector<Ambientazione>& escluse) {

@@ -196,6 +196,9 @@ class ControllerLivello : public IControllerLivello, public ILivelloHud {
   void OggettiTunnelImpostati() override;
   void AppariTutorial(const DatiTutorial* dati);
   void CambiaDescrizioneBloccoAmbientazioneArcade(bool prendiSuccessiva = true);
+  // The next environment's blend at the difficulty of a height (world units): the checkpoint's mark.
+  void CambiaDescrizioneBloccoArcadeAllAltezza(float altezza);
+  uint32_t SemeArcade() const;  // the Arcade run's seed
   void CambiaAmbientazioneSuccessivaArcade();
   void CooldownFinito() { isCooldownFinito = true; }  // the countdown overlay is done
 

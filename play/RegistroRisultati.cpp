@@ -97,18 +97,25 @@ void RegistroRisultati::VittoriaRace(const RisultatiRace& risultati) {
   gioco_->eventiAchievement.dailyRewardCompleto.Invoke(EventoDailyReward::CorsaCompletata);
 }
 
-RisultatiArcade RegistroRisultati::FineArcade(int metri) {
+RisultatiArcade RegistroRisultati::FineArcade(int metri, std::optional<int64_t> giornoSfida) {
   // A scene played on its own has no record to compare with or save.
-  if (!gioco_) return RisultatiArcade(0, metri, RisultatoArcade::Normal);
+  if (!gioco_) {
+    RisultatiArcade r(0, metri, RisultatoArcade::Normal);
+    r.isSfidaGiornaliera = giornoSfida.has_value();
+    r.recordSfidaGiornaliera = giornoSfida ? metri : 0;
+    return r;
+  }
   SalvataggioVerticora& salvataggio = gioco_->Salvataggio();
   const RisultatoArcade risultato = gioco_->NuovoPunteggioArcade(metri);
   TempoDiGioco(Modalita::Arcade);
-  if (risultato == RisultatoArcade::NewRecord) {
-    salvataggio.recordArcade = metri;
-    gioco_->Salva(true);
-    gioco_->SubmitRecordArcadeOnline();
-  }
+  // The day's challenge keeps its own best, beside the all-time record.
+  const bool recordDelGiorno = giornoSfida && salvataggio.RegistraSfidaDelGiorno(*giornoSfida, metri);
+  if (risultato == RisultatoArcade::NewRecord) salvataggio.recordArcade = metri;
+  if (risultato == RisultatoArcade::NewRecord || recordDelGiorno) gioco_->Salva(true);
+  if (risultato == RisultatoArcade::NewRecord) gioco_->SubmitRecordArcadeOnline();
   RisultatiArcade risultati(salvataggio.recordArcade, metri, risultato);
+  risultati.isSfidaGiornaliera = giornoSfida.has_value();
+  if (giornoSfida) risultati.recordSfidaGiornaliera = salvataggio.RecordSfidaDelGiorno(*giornoSfida);
   Achievement(EventoAchievement::ArcadeMorto, metri);
   gioco_->eventiAchievement.dailyReward.Invoke(EventoDailyReward::PartitaArcadeCompletata, metri);
   return risultati;

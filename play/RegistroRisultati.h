@@ -11,6 +11,9 @@
 // death, a continue and a reset never count the same seconds twice.
 #pragma once
 
+#include <cstdint>
+#include <optional>
+
 #include "core/EventoAchievement.h"
 #include "core/Modalita.h"
 #include "play/RisultatiArcade.h"
@@ -52,8 +55,9 @@ class RegistroRisultati {
   // Race victory: a record is saved and submitted; achievements, the daily goal.
   void VittoriaRace(const RisultatiRace& risultati);
   // End of an Arcade run of `metri`: the result against the stored record
-  // (saved and submitted when beaten), play time, achievement and daily goal.
-  RisultatiArcade FineArcade(int metri);
+  // (saved and submitted when beaten), play time, achievement and daily goal;
+  // a run of a day's challenge (`giornoSfida`, UTC) also against that day's best.
+  RisultatiArcade FineArcade(int metri, std::optional<int64_t> giornoSfida = std::nullopt);
 
  private:
   ControllerLivello& livello_;

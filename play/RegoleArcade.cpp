@@ -1,5 +1,7 @@
 #include "play/RegoleArcade.h"
 
+#include "core/SfidaArcade.h"
+#include "engine/Random.h"
 #include "engine/Time.h"
 #include "ladder/EditorLivelli.h"
 #include "ladder/Giocatore.h"
@@ -56,6 +58,10 @@ Ambientazione RegoleArcade::ProssimaAmbientazioneArcade(Ambientazione a) const {
 
 void RegoleArcade::Inizia(const Livello*) {
   ControllerLivello& c = livello_;
+  seme_ = SfidaArcade::SemeChiesto().value_or(Random::Next());
+  const int64_t oggi = SfidaArcade::GiornoUtcOggi();
+  giornoSfida_.reset();
+  if (seme_ == SfidaArcade::SemeDelGiorno(oggi)) giornoSfida_ = oggi;
   EditorLivelli* editor = c.editorLivelli.Get();
   c.ambientazione = c.ambientazionePartenzaArcade;
   // An excluded starting environment would show one that the run must never show.
@@ -66,19 +72,16 @@ void RegoleArcade::Inizia(const Livello*) {
   editor->bloccoDaGenerare.lunghezzaDesiderata = c.lunghezzaBlocchiArcade;
   CambiaDescrizioneBloccoAmbientazione(false);
   editor->ImpostaAmbientazione(0);
-  c.bloccoCorrente = editor->GeneraBloccoLivello(0);
+  c.bloccoCorrente = GeneraBlocco(0);
   c.prossimoCheckpoint = c.bloccoCorrente.indiceFinale;
-  c.bloccoSuccessivo = editor->GeneraBloccoLivello(c.prossimoCheckpoint);
+  c.bloccoSuccessivo = GeneraBlocco(c.prossimoCheckpoint);
   c.hasBloccoPrecedente = false;
 }
 
 void RegoleArcade::Aggiorna() {
   ControllerLivello& c = livello_;
   const float altezza = c.AltezzaBaricentro();
-  c.difficoltaAttualeArcade =
-      c.metriPerDifficoltaMassimaArcade > 0
-          ? std::clamp(altezza / static_cast<float>(c.metriPerDifficoltaMassimaArcade), 0.0f, 1.0f)
-          : 1.0f;
+  c.difficoltaAttualeArcade = DifficoltaA(altezza);
   Giocatore* g = c.giocatore.Get();
   // Dead (time is 1 on the result screens) or under a tutorial card (time is
   // frozen), the clock belongs to them until the continue or the card's close.
@@ -93,7 +96,30 @@ void RegoleArcade::Aggiorna() {
   c.hasBloccoPrecedente = true;
   c.bloccoCorrente = c.bloccoSuccessivo;
   c.prossimoCheckpoint = c.bloccoCorrente.indiceFinale;
-  c.bloccoSuccessivo = editor->GeneraBloccoLivello(c.prossimoCheckpoint);
+  c.bloccoSuccessivo = GeneraBlocco(c.prossimoCheckpoint);
+}
+
+BloccoLivello RegoleArcade::GeneraBlocco(int slotIniziale) {
+  EditorLivelli* editor = livello_.editorLivelli.Get();
+  // The block's own sequence; the shared one goes on afterwards as if untouched.
+  const std::mt19937 prima = Random::SaveState();
+  Random::Seed(SfidaArcade::SemeBlocco(seme_, slotIniziale));
+  BloccoLivello blocco = editor->GeneraBloccoLivello(slotIniziale);
+  Random::RestoreState(prima);
+  return blocco;
+}
+
+float RegoleArcade::DifficoltaA(float altezza) const {
+  const int m = livello_.metriPerDifficoltaMassimaArcade;
+  return m > 0 ? std::clamp(altezza / static_cast<float>(m), 0.0f, 1.0f) : 1.0f;
+}
+
+void RegoleArcade::CambiaDescrizioneBloccoAllAltezza(float altezza) {
+  ControllerLivello& c = livello_;
+  const float attuale = c.difficoltaAttualeArcade;
+  c.difficoltaAttualeArcade = DifficoltaA(altezza);
+  CambiaDescrizioneBloccoAmbientazione(true);
+  c.difficoltaAttualeArcade = attuale;
 }
 
 void RegoleArcade::CambiaDescrizioneBloccoAmbientazione(bool prendiSuccessiva) {
@@ -123,7 +149,8 @@ void RegoleArcade::Muori() {
   ControllerLivello& c = livello_;
   c.oldTimeScale = Time::TimeScale();
   Time::SetTimeScale(1.0f);
-  c.risultatiArcade = c.Registro().FineArcade(c.metriPercorsi);
+  c.risultatiArcade = c.Registro().FineArcade(c.metriPercorsi, giornoSfida_);
+  c.risultatiArcade.seme = seme_;
   // The recording stops at the end of the share screen.
   c.StartRoutine(c.EntraCanvasShare(std::to_string(c.metriPercorsi)));
 }
@@ -144,6 +171,8 @@ void RegoleArcade::CompilaRapporto(Json& s) const {
   s["arcadeBlocks"] = 2 + (c.hasBloccoPrecedente ? 1 : 0);
   s["nextBlockSlot"] = c.prossimoCheckpoint;
   s["environmentChanges"] = c.cambiAmbientazione;
+  s["arcadeSeed"] = seme_;
+  s["dailyChallenge"] = giornoSfida_.has_value();
   if (c.morti > 0) s["arcadeRecord"] = c.risultatiArcade.recordAttuale;
 }
 

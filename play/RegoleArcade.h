@@ -9,10 +9,21 @@
 // cycle 0 … 9, skipping the excluded ones. The first death ends the run:
 // time back to 1, the distance against the record, the share screen; the one
 // continue restores the time scale.
+//
+// Every run has a seed (core/SfidaArcade): the one a link or the daily
+// challenge asked for, else a draw of the one random source. Each block is
+// generated from the seed mixed with its first slot, and the blend it gets
+// is the difficulty at the description mark's height, not at the climber's
+// (which differs by a step between two players), so one seed gives one
+// ladder whatever happened in between.
 #pragma once
 
 #include "play/RegoleModalita.h"
 #include "core/Ambientazione.h"
+#include "ladder/BloccoLivello.h"
+
+#include <cstdint>
+#include <optional>
 
 #include <vector>
 
@@ -38,6 +49,18 @@ class RegoleArcade : public RegoleModalita {
   // The next environment of this run: also skips those without an asset.
   Ambientazione ProssimaAmbientazioneArcade(Ambientazione a) const;
   bool IsEsclusa(Ambientazione a) const;
+  // The blend of the next environment at the difficulty of height `altezza` (world units).
+  void CambiaDescrizioneBloccoAllAltezza(float altezza);
+
+  uint32_t Seme() const { return seme_; }
+  bool IsSfidaGiornaliera() const { return giornoSfida_.has_value(); }
+
+ private:
+  BloccoLivello GeneraBlocco(int slotIniziale);
+  float DifficoltaA(float altezza) const;
+
+  uint32_t seme_ = 0;
+  std::optional<int64_t> giornoSfida_;  // the UTC day whose challenge this run plays
 };
 
 }  // namespace vc

@@ -3,6 +3,7 @@
 #include "engine/GameObject.h"
 #include "engine/Time.h"
 #include "engine/Transform.h"
+#include "framework/Accessibilita.h"
 #include "framework/OrvelTween.h"
 #include "framework/Shaker.h"
 #include "framework/Transizione.h"
@@ -78,10 +79,12 @@ void ControllerCamera::Segui(float dt) {
   if (!iniettaVelocita) velocitaNormalizzata = Mathf::Clamp01(static_cast<float>(combo) * 0.05f);
 
   if (telecamera) {
-    const float focale = Mathf::Lerp(lunghezzaFocaleVelocitaMinima, lunghezzaFocaleVelocitaMassima, velocitaNormalizzata);
+    // Reduced motion: the view keeps its resting lens and distance (no dolly zoom).
+    const float zoom = Accessibilita::movimentoRidotto ? 0.0f : velocitaNormalizzata;
+    const float focale = Mathf::Lerp(lunghezzaFocaleVelocitaMinima, lunghezzaFocaleVelocitaMassima, zoom);
     telecamera->SetFocalLength(Mathf::Lerp(telecamera->FocalLength(), focale, dt * velocitaLerpLunghezzaFocale));
     Transform* occhio = telecamera->GetTransform();
-    const Vector3 dolly = posizioneLocaleIniziale + Vector3(0, 0, 1) * velocitaNormalizzata * zoomDollyTelecamera;
+    const Vector3 dolly = posizioneLocaleIniziale + Vector3(0, 0, 1) * zoom * zoomDollyTelecamera;
     occhio->SetLocalPosition(LerpVector(occhio->LocalPosition(), dolly, dt * velocitaLerpDolly));
   }
 
@@ -152,7 +155,7 @@ void ControllerCamera::Shake() {
 
 void ControllerCamera::EntraTeletrasporto() {
   Effetti::Play(particelleBucoNero);
-  if (faderTeletrasporto) faderTeletrasporto->Appari();
+  if (faderTeletrasporto && !Accessibilita::movimentoRidotto) faderTeletrasporto->Appari();  // a full-screen flash
 }
 
 void ControllerCamera::EsciTeletrasporto() { Effetti::Stop(particelleBucoNero); }

@@ -26,7 +26,7 @@ namespace {
 
 bool IsAttivo(const Component* c) { return c && c->GetGameObject()->ActiveSelf(); }
 bool IsAttivo(const GameObject* go) { return go && go->ActiveSelf(); }
-float TempoEntrata(const Transizione* t) { return t ? t->animazioneEntrata.TempoAnimazioneTotale() : 0.0f; }
+float TempoEntrata(const Transizione* t) { return t ? t->DurataEntrata() : 0.0f; }
 
 // The scale punch of a combo step, from a clean start.
 void Colpo(Transform* t, const Vector3& scala) {

@@ -1,5 +1,6 @@
 #include "presentation/MeshPioli.h"
 
+#include "framework/Accessibilita.h"
 #include "presentation/Composizione.h"
 #include "presentation/MaterialiPioli.h"
 #include "render/Material.h"
@@ -36,6 +37,17 @@ std::shared_ptr<Mesh> Memo(const std::string& nome, const std::function<void(Com
     m = c.Costruisci(nome);
   }
   return m;
+}
+
+// A dangerous kind's body: with colour-blind-safe rungs on, its mark is built
+// into the same mesh (its own cache entry), so the mode adds no draw call.
+std::shared_ptr<Mesh> MemoSegnato(const std::string& nome, const std::function<void(Composizione&)>& componi,
+                                  const std::function<void(Composizione&)>& segno) {
+  if (!Accessibilita::pioliDaltonici) return Memo(nome, componi);
+  return Memo(nome + "+Segno", [&](Composizione& c) {
+    componi(c);
+    segno(c);
+  });
 }
 
 // Capsules keep round ends only when built at their length, so they are cached by size.
@@ -81,6 +93,68 @@ void Schegge(Composizione& c, float x, float verso, const C& colore) {
                Vector3(0, 0, -verso * 90.0f), Vector3(0.9f, lung[i], 0.9f));
 }
 
+// ---- colour-blind-safe marks: white shapes on black plates, facing the camera ----
+// Each dangerous kind has a shape of its own, so it reads in grey and in any
+// colour vision: bolts (electric), flames (hot), crosses (breaking),
+// snowflakes (ice), chevrons (pistons), teeth (spikes), a target (rocket).
+
+constexpr float kDavanti = -kR - 0.35f;  // the plate's z: just in front of a bar
+
+void Piastra(Composizione& c, float x, float z, float lato = 3.8f) {
+  c.Aggiungi(Forme::CuboArrotondato(), Vector3(x, 0, z), kNero, Vector3(0), Vector3(lato, lato, 0.5f));
+}
+
+void SegnoFulmine(Composizione& c, float x, float z = kDavanti) {
+  Piastra(c, x, z);
+  const float zs = z - 0.35f;
+  Scatola(c, Vector3(x + 0.35f, 0.8f, zs), Vector3(0.55f, 1.7f, 0.3f), kBianco, -28);
+  Scatola(c, Vector3(x, 0, zs), Vector3(1.4f, 0.5f, 0.3f), kBianco, -28);
+  Scatola(c, Vector3(x - 0.35f, -0.8f, zs), Vector3(0.55f, 1.7f, 0.3f), kBianco, -28);
+}
+
+void SegnoFiamma(Composizione& c, float x, float z = kDavanti) {
+  Piastra(c, x, z);
+  const float zs = z - 0.35f;
+  c.Aggiungi(Forme::Cono(), Vector3(x, 0.1f, zs), kBianco, Vector3(0), Vector3(2.2f, 2.9f, 0.3f));
+  // The notch on top of the bar above the plate, seen from the side too.
+  c.Aggiungi(Forme::Cono(), Vector3(x, kR + 0.9f, 0), kNero, Vector3(0), Vector3(1.3f, 1.8f, 1.3f));
+}
+
+// `fuori` is the side the plate faces (−1: the camera's).
+void SegnoCroce(Composizione& c, float x, float z, float fuori) {
+  Piastra(c, x, z);
+  for (float a : {45.0f, -45.0f}) Scatola(c, Vector3(x, 0, z + 0.35f * fuori), Vector3(0.6f, 3.2f, 0.3f), kBianco, a);
+}
+
+void SegnoFiocco(Composizione& c, float x, float z) {
+  Piastra(c, x, z, 3.4f);
+  for (float a : {0.0f, 60.0f, -60.0f}) Scatola(c, Vector3(x, 0, z - 0.35f), Vector3(0.45f, 2.9f, 0.3f), kBianco, a);
+}
+
+// On both faces: the right-hand housing is turned round and shows its back.
+void SegnoFreccia(Composizione& c, float x, float z) {  // z: the plate's distance from the axis
+  for (float fuori : {-1.0f, 1.0f}) {
+    Piastra(c, x, z * fuori, 3.4f);
+    for (float verso : {1.0f, -1.0f})
+      Scatola(c, Vector3(x - 0.3f, 0.55f * verso, fuori * (z + 0.35f)), Vector3(1.9f, 0.55f, 0.3f), kBianco,
+              40.0f * verso);
+  }
+}
+
+void SegnoDenti(Composizione& c, float x, float z = kDavanti) {
+  Piastra(c, x, z);
+  for (float dx : {-1.0f, 0.0f, 1.0f})
+    c.Aggiungi(Forme::Cono(), Vector3(x + dx, -0.5f, z - 0.35f), kBianco, Vector3(0), Vector3(0.95f, 1.9f, 0.3f));
+  Scatola(c, Vector3(x, -1.35f, z - 0.35f), Vector3(3.0f, 0.4f, 0.3f), kBianco);
+}
+
+void SegnoBersaglio(Composizione& c, float x, float z = kDavanti) {
+  Piastra(c, x, z);
+  c.Aggiungi(Forme::Sfera(), Vector3(x, 0, z - 0.3f), kBianco, Vector3(0), Vector3(2.8f, 2.8f, 0.3f));
+  c.Aggiungi(Forme::Sfera(), Vector3(x, 0, z - 0.45f), kNero, Vector3(0), Vector3(1.6f, 1.6f, 0.3f));
+  c.Aggiungi(Forme::Sfera(), Vector3(x, 0, z - 0.6f), kBianco, Vector3(0), Vector3(0.6f, 0.6f, 0.3f));
+}
+
 }  // namespace
 
 std::shared_ptr<Mesh> MeshPioli::Normale() {
@@ -105,21 +179,24 @@ std::shared_ptr<Mesh> MeshPioli::Mezzo() {
 }
 
 std::shared_ptr<Mesh> MeshPioli::Elettrico() {
-  return Memo("PioloElettrico", [](Composizione& c) {
-    // Slate rather than black: a switched-off bar must still show on a night sky.
-    BarraX(c, -kMezza, kMezza, kR, C::Rgb(84, 98, 136));
-    const C rame = C::Rgb(230, 128, 40);
-    for (float x : {-18.0f, -6.5f, 6.5f, 18.0f}) {
-      for (float d : {-0.8f, 0.0f, 0.8f}) AnelloX(c, x + d, kR * 1.2f, 0.34f, rame);
-    }
-    for (float x : {-21.5f, 21.5f})
-      for (float d : {-0.7f, 0.7f}) CilindroX(c, x + d, 2.1f, 0.6f, C::Rgb(236, 236, 226));
-    // A bolt plate in the middle, facing the camera.
-    c.Aggiungi(Forme::CuboArrotondato(), Vector3(0, 0, -1.3f), kNero, Vector3(0), Vector3(4.4f, 4.6f, 0.7f));
-    Scatola(c, Vector3(0.45f, 0.95f, -1.75f), Vector3(0.9f, 2.3f, 0.3f), kGiallo, -22);
-    Scatola(c, Vector3(-0.45f, -0.95f, -1.75f), Vector3(0.9f, 2.3f, 0.3f), kGiallo, -22);
-    Scatola(c, Vector3(0, 0, -1.75f), Vector3(1.9f, 0.7f, 0.3f), kGiallo, -22);
-  });
+  return MemoSegnato(
+      "PioloElettrico",
+      [](Composizione& c) {
+        // Slate rather than black: a switched-off bar must still show on a night sky.
+        BarraX(c, -kMezza, kMezza, kR, C::Rgb(84, 98, 136));
+        const C rame = C::Rgb(230, 128, 40);
+        for (float x : {-18.0f, -6.5f, 6.5f, 18.0f}) {
+          for (float d : {-0.8f, 0.0f, 0.8f}) AnelloX(c, x + d, kR * 1.2f, 0.34f, rame);
+        }
+        for (float x : {-21.5f, 21.5f})
+          for (float d : {-0.7f, 0.7f}) CilindroX(c, x + d, 2.1f, 0.6f, C::Rgb(236, 236, 226));
+        // A bolt plate in the middle, facing the camera.
+        c.Aggiungi(Forme::CuboArrotondato(), Vector3(0, 0, -1.3f), kNero, Vector3(0), Vector3(4.4f, 4.6f, 0.7f));
+        Scatola(c, Vector3(0.45f, 0.95f, -1.75f), Vector3(0.9f, 2.3f, 0.3f), kGiallo, -22);
+        Scatola(c, Vector3(-0.45f, -0.95f, -1.75f), Vector3(0.9f, 2.3f, 0.3f), kGiallo, -22);
+        Scatola(c, Vector3(0, 0, -1.75f), Vector3(1.9f, 0.7f, 0.3f), kGiallo, -22);
+      },
+      [](Composizione& c) { for (float x : {-12.0f, 12.0f}) SegnoFulmine(c, x); });
 }
 
 std::shared_ptr<Mesh> MeshPioli::SpezzatoFisso() {
@@ -132,8 +209,11 @@ std::shared_ptr<Mesh> MeshPioli::SpezzatoFisso() {
 }
 
 std::shared_ptr<Mesh> MeshPioli::SpezzatoRotto() {
-  return Memo("PioloSpezzatoRotto", [](Composizione& c) {
+  return Memo(Accessibilita::pioliDaltonici ? "PioloSpezzatoRotto+Segno" : "PioloSpezzatoRotto", [](Composizione& c) {
     Composizione pezzo;
+    // The breaking half's crosses, on both faces like the cracks.
+    if (Accessibilita::pioliDaltonici)
+      for (float z : {kDavanti, -kDavanti}) SegnoCroce(pezzo, -1.0f, z, z > 0 ? 1.0f : -1.0f);
     const C pallido = C::Rgb(150, 122, 96);
     const C crepa = C::Rgb(52, 30, 18);
     BarraX(pezzo, -kMezza * 0.5f, kMezza * 0.5f - 0.6f, kR * 0.96f, pallido);
@@ -157,23 +237,29 @@ std::shared_ptr<Mesh> MeshPioli::SpezzatoRotto() {
 }
 
 std::shared_ptr<Mesh> MeshPioli::Incandescente() {
-  return Memo("PioloIncandescente", [](Composizione& c) {
-    BarraX(c, -kMezza, kMezza, kR * 1.05f, C::Rgb(236, 70, 20));
-    for (float x : {-18.0f, -9.0f, 0.0f, 9.0f, 18.0f}) AnelloX(c, x, kR * 1.06f, 0.34f, C::Rgb(255, 214, 96));
-    for (float x : {-22.0f, 22.0f}) AnelloX(c, x, kR * 1.05f, 0.34f, C::Rgb(70, 24, 16));
-  });
+  return MemoSegnato(
+      "PioloIncandescente",
+      [](Composizione& c) {
+        BarraX(c, -kMezza, kMezza, kR * 1.05f, C::Rgb(236, 70, 20));
+        for (float x : {-18.0f, -9.0f, 0.0f, 9.0f, 18.0f}) AnelloX(c, x, kR * 1.06f, 0.34f, C::Rgb(255, 214, 96));
+        for (float x : {-22.0f, 22.0f}) AnelloX(c, x, kR * 1.05f, 0.34f, C::Rgb(70, 24, 16));
+      },
+      [](Composizione& c) { for (float x : {-13.5f, -4.5f, 4.5f, 13.5f}) SegnoFiamma(c, x); });
 }
 
 std::shared_ptr<Mesh> MeshPioli::Mobile() {
-  return Memo("PioloMobile", [](Composizione& c) {
-    // The piston's housing at the pole; the bar it drives is its own mesh, scaled on its own.
-    const C scuro = C::Rgb(78, 84, 100), flangia = C::Rgb(58, 62, 76);
-    CilindroX(c, 3.2f, 2.2f, 6.4f, scuro);
-    CilindroX(c, 0.4f, 2.7f, 0.8f, flangia);
-    CilindroX(c, 6.2f, 2.5f, 0.6f, flangia);
-    Scatola(c, Vector3(3.2f, 0, -2.1f), Vector3(3.2f, 0.8f, 0.4f), kGiallo);
-    Scatola(c, Vector3(3.2f, 0, 2.1f), Vector3(3.2f, 0.8f, 0.4f), kGiallo);
-  });
+  return MemoSegnato(
+      "PioloMobile",
+      [](Composizione& c) {
+        // The piston's housing at the pole; the bar it drives is its own mesh, scaled on its own.
+        const C scuro = C::Rgb(78, 84, 100), flangia = C::Rgb(58, 62, 76);
+        CilindroX(c, 3.2f, 2.2f, 6.4f, scuro);
+        CilindroX(c, 0.4f, 2.7f, 0.8f, flangia);
+        CilindroX(c, 6.2f, 2.5f, 0.6f, flangia);
+        Scatola(c, Vector3(3.2f, 0, -2.1f), Vector3(3.2f, 0.8f, 0.4f), kGiallo);
+        Scatola(c, Vector3(3.2f, 0, 2.1f), Vector3(3.2f, 0.8f, 0.4f), kGiallo);
+      },
+      [](Composizione& c) { SegnoFreccia(c, 3.2f, 2.75f); });
 }
 
 std::shared_ptr<Mesh> MeshPioli::BarraMobile() {
@@ -216,20 +302,23 @@ std::shared_ptr<Mesh> MeshPioli::Bombola() {
 }
 
 std::shared_ptr<Mesh> MeshPioli::Ghiaccio() {
-  return Memo("Ghiaccio", [](Composizione& c) {
-    const C ghiaccio = C::Rgb(196, 238, 255);
-    const C chiaro = C::Rgb(236, 252, 255);
-    for (int i = 0; i < 6; ++i) {
-      const float x = -10.5f + 4.2f * static_cast<float>(i);
-      c.Aggiungi(Forme::Sfera(), Vector3(x, 0.25f * static_cast<float>(i % 2), 0), i % 2 ? chiaro : ghiaccio,
-                 Vector3(0, 20.0f * static_cast<float>(i), 0), Vector3(5.4f, 3.9f, 3.8f));
-    }
-    for (int i = 0; i < 5; ++i) {
-      const float x = -9.0f + 4.5f * static_cast<float>(i);
-      const float l = i % 2 ? 2.2f : 3.2f;
-      c.Aggiungi(Forme::Cono(), Vector3(x, -1.6f - l * 0.5f, 0), ghiaccio, Vector3(180, 0, 0), Vector3(1.1f, l, 1.1f));
-    }
-  });
+  return MemoSegnato(
+      "Ghiaccio",
+      [](Composizione& c) {
+        const C ghiaccio = C::Rgb(196, 238, 255);
+        const C chiaro = C::Rgb(236, 252, 255);
+        for (int i = 0; i < 6; ++i) {
+          const float x = -10.5f + 4.2f * static_cast<float>(i);
+          c.Aggiungi(Forme::Sfera(), Vector3(x, 0.25f * static_cast<float>(i % 2), 0), i % 2 ? chiaro : ghiaccio,
+                     Vector3(0, 20.0f * static_cast<float>(i), 0), Vector3(5.4f, 3.9f, 3.8f));
+        }
+        for (int i = 0; i < 5; ++i) {
+          const float x = -9.0f + 4.5f * static_cast<float>(i);
+          const float l = i % 2 ? 2.2f : 3.2f;
+          c.Aggiungi(Forme::Cono(), Vector3(x, -1.6f - l * 0.5f, 0), ghiaccio, Vector3(180, 0, 0), Vector3(1.1f, l, 1.1f));
+        }
+      },
+      [](Composizione& c) { for (float x : {-6.3f, 6.3f}) SegnoFiocco(c, x, -2.6f); });
 }
 
 std::shared_ptr<Mesh> MeshPioli::Salterino() {
@@ -247,12 +336,15 @@ std::shared_ptr<Mesh> MeshPioli::Salterino() {
 }
 
 std::shared_ptr<Mesh> MeshPioli::Razzo() {
-  return Memo("PioloRazzo", [](Composizione& c) {
-    BarraX(c, -kMezza, kMezza, kR, C::Rgb(236, 236, 242));
-    for (int i = -4; i <= 4; ++i)
-      if (i != 0) AnelloX(c, 5.0f * static_cast<float>(i), kR * 1.02f, 0.5f, C::Rgb(222, 44, 44));
-    c.Aggiungi(Forme::CuboArrotondato(), Vector3(0, 0, 0.8f), C::Rgb(70, 74, 86), Vector3(0), Vector3(5.0f, 3.4f, 3.2f));
-  });
+  return MemoSegnato(
+      "PioloRazzo",
+      [](Composizione& c) {
+        BarraX(c, -kMezza, kMezza, kR, C::Rgb(236, 236, 242));
+        for (int i = -4; i <= 4; ++i)
+          if (i != 0) AnelloX(c, 5.0f * static_cast<float>(i), kR * 1.02f, 0.5f, C::Rgb(222, 44, 44));
+        c.Aggiungi(Forme::CuboArrotondato(), Vector3(0, 0, 0.8f), C::Rgb(70, 74, 86), Vector3(0), Vector3(5.0f, 3.4f, 3.2f));
+      },
+      [](Composizione& c) { SegnoBersaglio(c, -12.0f); SegnoBersaglio(c, 12.0f); });
 }
 
 std::shared_ptr<Mesh> MeshPioli::RazzoCorpo() {
@@ -375,11 +467,14 @@ std::shared_ptr<Mesh> MeshPioli::Ingranaggio() {
 }
 
 std::shared_ptr<Mesh> MeshPioli::Spinato() {
-  return Memo("PioloSpinato", [](Composizione& c) {
-    BarraX(c, -kMezza, kMezza, kR, C::Rgb(116, 120, 140));
-    for (float x : {-22.5f, 22.5f}) CilindroX(c, x, 2.1f, 1.6f, C::Rgb(50, 52, 62));
-    CilindroX(c, 0, 1.7f, 1.0f, C::Rgb(50, 52, 62));
-  });
+  return MemoSegnato(
+      "PioloSpinato",
+      [](Composizione& c) {
+        BarraX(c, -kMezza, kMezza, kR, C::Rgb(116, 120, 140));
+        for (float x : {-22.5f, 22.5f}) CilindroX(c, x, 2.1f, 1.6f, C::Rgb(50, 52, 62));
+        CilindroX(c, 0, 1.7f, 1.0f, C::Rgb(50, 52, 62));
+      },
+      [](Composizione& c) { for (float x : {-11.0f, 11.0f}) SegnoDenti(c, x); });
 }
 
 std::shared_ptr<Mesh> MeshPioli::Spine() {

@@ -5,6 +5,7 @@
 #include "framework/CurvaAnimazione.h"
 #include "framework/Transizione.h"
 #include "play/CheckPointArcade.h"
+#include "play/ControllerFantasma.h"
 #include "play/ControllerLivello.h"
 #include "play/DatiTutorial.h"
 #include "play/DitoTutorial.h"
@@ -22,6 +23,7 @@
 #include "render/ui/Image.h"
 #include "render/ui/RectTransform.h"
 #include "render/ui/Text.h"
+#include "presentation/MeshPioli.h"
 #include "scenes/TemplatePioli.h"
 #include "services/SuoniGioco.h"
 #include "services/Traduzione_UI.h"
@@ -291,6 +293,28 @@ void CostruisciCooldown(ControllerLivello* controller) {
   controller->cooldown.Reset(cooldown);
 }
 
+// ---- the race's ghost ----
+
+// Two translucent palms that replay the best race's hands, and the HUD line of the gap at the finish.
+void CostruisciFantasma(ControllerLivello* controller) {
+  GameObject* go = GameObject::Create("Fantasma");
+  auto* fantasma = go->AddComponent<ControllerFantasma>();
+  static const std::shared_ptr<Mesh> palmo = MeshFactory::Capsule(3.2f, 9.0f, 12, 3);
+  Transform** mani[2] = {&fantasma->manoFantasmaSinistra, &fantasma->manoFantasmaDestra};
+  for (int i = 0; i < 2; ++i) {
+    GameObject* mano = GameObject::Create(i ? "ManoFantasmaDestra" : "ManoFantasmaSinistra", go->GetTransform());
+    mano->GetTransform()->SetPosition(Vector3(0, 0, -4.0f));  // just in front of the climber's hands
+    mano->AddComponent<MeshRenderer>(palmo, MeshPioli::Fantasma());
+    *mani[i] = mano->GetTransform();
+  }
+  Canvas* tela = Tela("CanvasFantasma", 32);
+  Text* distacco = Scritta("Distacco", tela->GetTransform(), {0.5f, 0.78f}, {0.5f, 0.78f}, {0, 0}, {600, 120}, 90,
+                           Color::White());
+  distacco->SetOutline(kInchiostro, 0.08f);
+  fantasma->scrittaDistacco = distacco;
+  fantasma->Inizializza(controller);
+}
+
 }  // namespace
 
 const DatiTutorial* ScenaGiocoModalita::Carta(const std::string& nome) {
@@ -307,6 +331,7 @@ void ScenaGiocoModalita::Costruisci(ControllerLivello* controller) {
   CostruisciTutorial(controller);
   CostruisciOverlayRace(controller);
   CostruisciCooldown(controller);
+  CostruisciFantasma(controller);
 }
 
 }  // namespace vc

@@ -96,14 +96,18 @@ const Color kAzzurro = Color::Rgb(140, 220, 255);
 
 // ---- the climber ----
 
-// Wisps of fire around both hands (the emitter sits at their midpoint); the rate comes from the climb.
+// A blaze streaming down beneath the hands (the emitter sits at their midpoint), left behind as the
+// climber rises: rage reads round the climber while the hands and the rungs above them, the ones the
+// player reads next, stay clear. The rate comes from the climb.
 void RageMode(ParticleSystem* ps) {
-  Imposta(ps, {kRosso, kArancio, {0.35f, 0.6f}, {2.0f, 6.0f}, {3.0f, 6.0f}, -0.9f, 0.5f, 0.2f, 80, false});
+  Imposta(ps, {kRosso, kArancio, {0.35f, 0.6f}, {2.0f, 6.0f}, {3.0f, 6.0f}, 0.5f, 0.5f, 0.2f, 80, false});
   ps->Main().loop = true;
   ps->Main().duration = 1;
   ps->Main().playOnAwake = true;  // always running: entering and leaving rage only set the rate
   ps->Emission().rateOverTime = 0;
-  Forma(ps, ParticleShape::Circle, 20);
+  // An ellipsoid as wide as the hands' columns, its top well below the palms.
+  ps->GetTransform()->SetLocalScale(Vector3(1.8f, 1.0f, 1.0f));
+  Forma(ps, ParticleShape::Sphere, 10, Vector3(0, -26, 0));
 }
 
 // Wind streaks while falling: specks left hanging in the air around and below the hands, so the

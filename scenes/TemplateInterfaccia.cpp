@@ -1,6 +1,7 @@
 #include "scenes/TemplateInterfaccia.h"
 
 #include "engine/GameObject.h"
+#include "framework/Accessibilita.h"
 #include "framework/CurvaAnimazione.h"
 #include "framework/Shaker.h"
 #include "framework/Transizione.h"
@@ -144,11 +145,12 @@ void CostruisciParticelle(Interfaccia* hud, Transform* telecamera) {
   entra->Shape().radius = 0.6f;
   hud->particelleEntraRageMode = entra;
 
-  // The rage aura creeps in from the edges of the picture (an ellipse just outside them).
+  // The rage aura creeps in from the edges of the picture (an ellipse just outside them) and fades
+  // within the outer band, off the ladder the player reads.
   ParticleSystem* aura = Particelle("ParticelleRageMode", telecamera, Vector3(0, 0, 10));
   aura->GetTransform()->SetLocalScale(Vector3(0.85f, 1.4f, 1.0f));
-  aura->Main().startLifetime = {0.5f, 0.9f};
-  aura->Main().startSpeed = {-4.0f, -2.0f};
+  aura->Main().startLifetime = {0.4f, 0.7f};
+  aura->Main().startSpeed = {-2.0f, -1.0f};
   aura->Main().startSize = {0.35f, 0.8f};
   aura->Main().startColor = kRage;
   aura->Main().startColorMax = kArancio;
@@ -164,6 +166,8 @@ void CostruisciParticelle(Interfaccia* hud, Transform* telecamera) {
 // the ones the hands reach for next.
 void CostruisciInfo(Interfaccia* hud, Transform* sicura) {
   RectTransform* gruppo = Rettangolo("GruppoInfo", sicura, {0.5f, 1}, {0.5f, 1}, {0, -20}, {1000, 150});
+  // Larger text grows the whole line from its top edge, so its parts keep their places.
+  gruppo->GetTransform()->SetLocalScale(Vector3(Accessibilita::ScalaTesto()));
   gruppo->GetGameObject()->AddComponent<CanvasGroup>()->SetBlocksRaycasts(false);
   Transform* g = gruppo->GetTransform();
   // Label and number side by side, each centred in its own box (the longest label, "LIVELLO", fits left of 0).
@@ -195,8 +199,10 @@ void CostruisciInfo(Interfaccia* hud, Transform* sicura) {
 // Number, "COMBO" (or "RAGE!") and the timer bar, under the information line at
 // the top, small: it shows over the farthest rungs, never the next ones.
 void CostruisciCombo(Interfaccia* hud, Transform* sicura) {
-  RectTransform* gruppo = Rettangolo("GruppoCombo", sicura, {0.5f, 1}, {0.5f, 1}, {0, -185}, {640, 420});
-  gruppo->GetTransform()->SetLocalScale(Vector3(0.6f));
+  // Below the information line, however large its text.
+  const float sotto = -185.0f - (Accessibilita::ScalaTesto() - 1.0f) * 150.0f;
+  RectTransform* gruppo = Rettangolo("GruppoCombo", sicura, {0.5f, 1}, {0.5f, 1}, {0, sotto}, {640, 420});
+  gruppo->GetTransform()->SetLocalScale(Vector3(0.6f * Accessibilita::ScalaTesto()));
   gruppo->GetGameObject()->AddComponent<CanvasGroup>()->SetBlocksRaycasts(false);
   auto* transizione = gruppo->GetGameObject()->AddComponent<Transizione>();
   Scala(transizione->animazioneEntrata, Vector3(0.5f), 0.25f, CurvaAnimazione::BackOut());

@@ -108,13 +108,16 @@ ManoGrafica* TemplateSkin::AggiungiGrafica(GameObject* mano, float scala, float 
 
   ParticleSystem* rage = Particelle(modello->GetTransform(), "ParticelleRage");
   rage->Main().startLifetime = {0.35f, 0.7f};
-  rage->Main().startSpeed = {3, 7};
+  rage->Main().startSpeed = {1.5f, 4};
   rage->Main().startSize = {1.3f, 2.4f};
   rage->Main().startColor = Color::Rgb(255, 90, 20);
   rage->Main().startColorMax = Color::Rgb(255, 210, 60);
-  rage->Main().gravityModifier = -0.6f;
-  rage->Emission().rateOverTime = 90;  // a blaze that reads round a hand on a phone
-  rage->Shape().radius = 4.0f;
+  // A blaze that reads on a phone, dripping from under the palm: the hand itself and the rung it
+  // reaches for next stay in sight.
+  rage->Main().gravityModifier = 0.8f;
+  rage->Emission().rateOverTime = 90;
+  rage->Shape().radius = 2.5f;
+  rage->Shape().position = {0, -6.0f, 0};
   grafica->particelleRage = rage;
   rage->GetGameObject()->SetActive(false);  // asleep until the first rage: no cost per frame
 

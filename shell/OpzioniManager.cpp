@@ -3,6 +3,7 @@
 #include "engine/Application.h"
 #include "engine/AudioListener.h"
 #include "engine/Log.h"
+#include "framework/Accessibilita.h"
 #include "render/Renderer.h"
 #include "shell/Controller.h"
 #include "shell/SaveManager.h"
@@ -43,6 +44,8 @@ void OpzioniManager::CaricaImpostazioni() {
   opzioniGrafiche = grafiche.valore.value_or(predefinite);
   opzioniAudio = SaveManager::Carica<OpzioniAudio>(OpzioniAudio::chiave, false, false).valore.value_or(OpzioniAudio());
   opzioniVarie = SaveManager::Carica<OpzioniVarie>(OpzioniVarie::chiave, false, false).valore.value_or(OpzioniVarie());
+  opzioniAccessibilita = SaveManager::Carica<OpzioniAccessibilita>(OpzioniAccessibilita::chiave, false, false)
+                             .valore.value_or(OpzioniAccessibilita());
   // Stored values can be anything; the engine gets values in range.
   OpzioniGrafiche& g = opzioniGrafiche;
   if (g.fpsMassimi < 1 || g.fpsMassimi > 1000) g.fpsMassimi = 60;
@@ -57,12 +60,16 @@ void OpzioniManager::SalvaImpostazioni() {
   SaveManager::Salva(OpzioniGrafiche::chiave, opzioniGrafiche, false, false);
   SaveManager::Salva(OpzioniAudio::chiave, opzioniAudio, false, false);
   SaveManager::Salva(OpzioniVarie::chiave, opzioniVarie, false, false);
+  SaveManager::Salva(OpzioniAccessibilita::chiave, opzioniAccessibilita, false, false);
 }
 
 void OpzioniManager::ApplicaImpostazioni() {
   Application::SetTargetFrameRate(opzioniGrafiche.fpsMassimi);
   Renderer::SetRenderScale(opzioniGrafiche.renderScale);
   AudioListener::SetVolume(opzioniAudio.volume);
+  Accessibilita::movimentoRidotto = opzioniAccessibilita.movimentoRidotto;
+  Accessibilita::pioliDaltonici = opzioniAccessibilita.pioliDaltonici;
+  Accessibilita::testoGrande = opzioniAccessibilita.testoGrande;
   eventoApplicaImpostazioni.Invoke();
 }
 

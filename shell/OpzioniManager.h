@@ -1,14 +1,16 @@
 // OpzioniManager: the player's settings, three records in three files of the
-// save store (neither value nor file name encoded), loaded 0.1 s after the
-// manager is created and applied 0.1 s later: frame-rate target, render
-// scale and listener volume here; vibration and music volume by the game
-// controller. A file that cannot be read gives that record's defaults (the
+// save store (neither value nor file name encoded), plus the accessibility
+// switches in a fourth, loaded 0.1 s after the manager is created and applied
+// 0.1 s later: frame-rate target, render scale, listener volume and the
+// accessibility switches (framework/Accessibilita) here; vibration and music
+// volume by the game controller. A file that cannot be read gives that record's defaults (the
 // store keeps the bad file aside); values out of range are clamped on load.
 #pragma once
 
 #include "engine/EventList.h"
 #include "engine/Routine.h"
 #include "framework/Singleton.h"
+#include "shell/OpzioniAccessibilita.h"
 #include "shell/OpzioniAudio.h"
 #include "shell/OpzioniGrafiche.h"
 #include "shell/OpzioniVarie.h"
@@ -20,6 +22,7 @@ class OpzioniManager : public Singleton<OpzioniManager> {
   OpzioniGrafiche opzioniGrafiche;
   OpzioniAudio opzioniAudio;
   OpzioniVarie opzioniVarie;
+  OpzioniAccessibilita opzioniAccessibilita;
   EventList<> eventoApplicaImpostazioni;  // after every apply
 
   void SetRenderScale(float scala) { opzioniGrafiche.renderScale = scala; }
@@ -29,6 +32,9 @@ class OpzioniManager : public Singleton<OpzioniManager> {
   void SetVolumeMusica(float volume) { opzioniAudio.volumeMusica = volume; }
   void SetVolumeSFX(float volume) { opzioniAudio.volumeSFX = volume; }
   void SetVibrazione(bool attiva) { opzioniVarie.vibrazione = attiva; }
+  void SetMovimentoRidotto(bool attivo) { opzioniAccessibilita.movimentoRidotto = attivo; }
+  void SetPioliDaltonici(bool attivi) { opzioniAccessibilita.pioliDaltonici = attivi; }
+  void SetTestoGrande(bool attivo) { opzioniAccessibilita.testoGrande = attivo; }
 
   void ApplicaImpostazioni();
   void SalvaImpostazioni();

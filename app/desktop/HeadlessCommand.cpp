@@ -4,6 +4,7 @@
 // plays the level through the touch input and the run ends when it wins, dies
 // or gives up.
 #include "app/Commands.h"
+#include "core/SfidaArcade.h"
 #include "app/InputScript.h"
 #include "core/GiornoDellaSettimana.h"
 #include "engine/DurableWriter.h"
@@ -50,6 +51,7 @@ struct HeadlessOptions {
   double seconds = -1;
   double dt = 1.0 / 60.0;
   uint32_t seed = 0;
+  bool hasSeed = false;     // --seed was given
   std::string inputFile;
   std::string reportFile;
   std::string level;  // a level number ("3" → "Livelli/Livello_3") or a level JSON file
@@ -119,6 +121,7 @@ std::optional<int> ParseOptions(const Args& args, HeadlessOptions& o) {
         return Usage("--dt needs seconds in [0.0001, 1]");
     } else if (a == "--seed") {
       if (!value(v) || !ParseNumber(v, o.seed)) return Usage("--seed needs a whole number in [0, 4294967295]");
+      o.hasSeed = true;
     } else if (a == "--input") {
       if (!value(o.inputFile)) return Usage("--input needs a file");
     } else if (a == "--report") {
@@ -280,6 +283,8 @@ std::optional<int> DescribeHeadless(const Args& args, AppDescription& app) {
   }
 
   Random::Seed(o.seed);
+  // An Arcade run plays the seed as a challenge link would: the same blocks as in the window.
+  if (o.mode == Modalita::Arcade && o.hasSeed) SfidaArcade::ChiediSeme(o.seed);
   ScenaGioco::SetModalita(o.mode);
   // A race without a level plays the weekday's race level, as the game does.
   if (o.mode == Modalita::Race && o.level.empty()) o.level = NomeGiornoDellaSettimana(Oggi());

@@ -29,6 +29,14 @@ check "level with a gap" 1 --headless --bot --level "$tmp/gap.json" --report "$t
 has "level with a gap" out ': (dead|stuck) \(.*piolo [0-9]+\)$'
 has "level with a gap" report.json '"outcome": "(dead|stuck)"'
 
+# A bomb that goes off long before the top: the bot dies, and the report has counted the death
+# (the level controller counts it at the end of the explosion, after the climber is dead).
+python3 -c 'import json; print(json.dumps({"variabili": {"bomba": True, "timerBomba": 3}, "mappa": [{"tipo": 1}] * 80}))' >"$tmp/bomba.json"
+check "death by the bomb" 1 --headless --bot --level "$tmp/bomba.json" --report "$tmp/bomba_report.json"
+has "death by the bomb" out ': dead \(esploso sopra il piolo [0-9]+\)$'
+has "death by the bomb" bomba_report.json '"outcome": "dead"'
+has "death by the bomb" bomba_report.json '"deaths": 1,'
+
 # Arcade has no top: the run ends at the time limit, and the bot still climbing is a success.
 check "arcade run" 0 --headless --bot --mode arcade --seconds 15 --seed 3 --report "$tmp/arcade.json"
 has "arcade run" out '^Arcade: alive at the time limit after [0-9]+\.[0-9]{2} s of game time, [1-9][0-9]* m, [0-9]+ checkpoints?, [0-9]+ environment changes? \(Cielo[A-Za-z ]*\), difficulty 0\.[0-9]{3}$'

@@ -30,7 +30,8 @@ TEST(SalvataggioVerticoraTest, StoredFormHasEveryFieldInOrder) {
       "pioliScalati", "cadute", "esplosioni", "elettrizzazioni", "teletrasporti", "comboPiuLunga", "recordArcade",
       "recordRace", "valutazioneChiesta", "dailyReward", "manoDestraEquipaggiata", "manoSinistraEquipaggiata",
       "inspector_bottone_168", "inspector_bottone_1618", "inspector_bottone_189", "inspector_bottone_1822",
-      "listaManiSbloccate", "listaProgressoLivelli", "listaProgressoAchievement"};
+      "listaManiSbloccate", "listaProgressoLivelli", "listaProgressoAchievement", "recordSfideGiornaliere",
+      "fantasmiRace"};
   EXPECT_EQ(nomi, attesi);
   EXPECT_EQ(DumpJson(j["dailyReward"], false),
             R"({"oggi":1,"ieri":0,"story":0,"arcade":0,"race":0,"valoreStory":0,"valoreArcade":0,"dataObiettivi":0})");
@@ -65,6 +66,54 @@ TEST(SalvataggioVerticoraTest, ReadingKeepsDefaultsIgnoresUnknownsAndRoundTripsF
   EXPECT_EQ(v.listaManiSbloccate.size(), 18u);
   ASSERT_EQ(v.listaProgressoLivelli.size(), 1u);
   EXPECT_EQ(v.listaProgressoLivelli[0].stelline, 2);
+  EXPECT_TRUE(v.recordSfideGiornaliere.empty());  // older than the daily challenge: none played
+  EXPECT_EQ(v.fantasmiRace.size(), 7u);
+  EXPECT_EQ(v.Fantasma(0), nullptr);
+  // The member this game does not know is written back as it was read, after its own.
+  const Json riscritto = v;
+  EXPECT_EQ(DumpJson(riscritto["futuro"], false), R"({"x":1})");
+  EXPECT_EQ(riscritto.size(), j.size() + 1);
+}
+
+// The daily challenge's bests, one per UTC day in day order, and the race ghosts:
+// through the stored form, the normalisation and the merge of two copies.
+TEST(SalvataggioVerticoraTest, DailyChallengeBestsAndRaceGhosts) {
+  SalvataggioVerticora s;
+  EXPECT_TRUE(s.RegistraSfidaDelGiorno(20000, 120));
+  EXPECT_FALSE(s.RegistraSfidaDelGiorno(20000, 120));  // equal is not better
+  EXPECT_TRUE(s.RegistraSfidaDelGiorno(20000, 150));
+  EXPECT_TRUE(s.RegistraSfidaDelGiorno(19998, 40));
+  EXPECT_FALSE(s.RegistraSfidaDelGiorno(19999, 0));
+  ASSERT_EQ(s.recordSfideGiornaliere.size(), 2u);
+  EXPECT_EQ(s.recordSfideGiornaliere[0].giorno, 19998);
+  EXPECT_EQ(s.RecordSfidaDelGiorno(20000), 150);
+  EXPECT_EQ(s.RecordSfidaDelGiorno(19999), 0);
+  s.fantasmiRace[3] = FantasmaRace{1234, 20, "AAAA"};
+  const SalvataggioVerticora letto = Json(s).get<SalvataggioVerticora>();
+  EXPECT_EQ(Json(letto), Json(s));
+  ASSERT_NE(letto.Fantasma(3), nullptr);
+  EXPECT_EQ(letto.Fantasma(3)->tempo, 1234);
+  EXPECT_EQ(letto.Fantasma(4), nullptr);
+
+  SalvataggioVerticora altro;
+  altro.RegistraSfidaDelGiorno(20000, 90);
+  altro.RegistraSfidaDelGiorno(20001, 70);
+  altro.fantasmiRace[3] = FantasmaRace{1500, 20, "BBBB"};  // slower: ours stays
+  altro.fantasmiRace[5] = FantasmaRace{800, 20, "CCCC"};   // ours has none: it comes over
+  s.UnisciProgressiDa(altro);
+  EXPECT_EQ(s.RecordSfidaDelGiorno(20000), 150);
+  EXPECT_EQ(s.RecordSfidaDelGiorno(20001), 70);
+  EXPECT_EQ(s.recordSfideGiornaliere.back().giorno, 20001);
+  EXPECT_EQ(s.fantasmiRace[3].campioni, "AAAA");
+  EXPECT_EQ(s.fantasmiRace[5].campioni, "CCCC");
+
+  SalvataggioVerticora rotto = Json::parse(R"({"fantasmiRace":[{"tempo":-5,"passoCentesimi":20,"campioni":"x"}],
+                                               "recordSfideGiornaliere":[{"giorno":3,"metri":-2}]})")
+                                   .get<SalvataggioVerticora>();
+  rotto.Normalizza(0, {});
+  EXPECT_EQ(rotto.fantasmiRace.size(), 7u);
+  EXPECT_EQ(rotto.Fantasma(0), nullptr);
+  EXPECT_EQ(rotto.RecordSfidaDelGiorno(3), 0);
 }
 
 TEST(SalvataggioVerticoraTest, NumbersBeyondTheirTypeKeepTheDefault) {

@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <cstring>
+#include <limits>
 #include <vector>
 
 namespace {
@@ -70,6 +71,45 @@ TEST(JsonRecord, MalformedTextIsReportedNotThrown) {
 // A value nested deeper than the limit is refused before anything is built
 // (building and copying it recursed once per level and overflowed the stack);
 // brackets inside strings are not nesting.
+struct Counts {
+  int count = 7;
+  uint8_t small = 9;
+  uint32_t seed = 5;
+  Colour colour = Colour::Green;
+  std::vector<int> list{1};
+};
+VC_RECORD(Counts, count, small, seed, colour, list)
+
+// A number a field's type cannot hold keeps the default (and says so) instead of wrapping or
+// converting out of range; the extremes the type can hold are read.
+TEST(JsonRecord, NumbersBeyondAFieldsTypeKeepTheDefault) {
+  struct Case {
+    const char* text;
+    Counts expected;
+    bool refused;
+  };
+  const Case cases[] = {
+      {R"({"count": 2147483647, "small": 255, "seed": 4294967295})", {2147483647, 255, 4294967295u, Colour::Green, {1}}, false},
+      {R"({"count": -2147483648, "small": 0, "seed": 0})", {std::numeric_limits<int>::min(), 0, 0, Colour::Green, {1}}, false},
+      {R"({"count": 4294967297, "small": 256, "seed": 4294967296})", {}, true},
+      {R"({"count": -2147483649, "small": -1, "seed": -1})", {}, true},
+      {R"({"count": 18446744073709551615, "colour": 4294967298})", {}, true},
+      {R"({"count": 1e20, "seed": -1.0, "list": [1, 2, 2147483648]})", {}, true},
+      {R"({"count": -9223372036854775808, "list": [3, -4]})", {7, 9, 5, Colour::Green, {3, -4}}, true},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.text);
+    vc::LogCapture log;
+    const Counts r = vc::Json::parse(c.text).get<Counts>();
+    EXPECT_EQ(r.count, c.expected.count);
+    EXPECT_EQ(r.small, c.expected.small);
+    EXPECT_EQ(r.seed, c.expected.seed);
+    EXPECT_EQ(r.colour, c.expected.colour);
+    EXPECT_EQ(r.list, c.expected.list);
+    EXPECT_EQ(log.ContainsSubstring("number out of range"), c.refused);
+  }
+}
+
 TEST(JsonRecord, DeepNestingIsRefusedBeforeBuilding) {
   const auto nested = [](int depth) {
     return "{\"a\": " + std::string(depth, '[') + std::string(depth, ']') + ", \"b\": 1}";

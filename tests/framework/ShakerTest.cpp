@@ -9,6 +9,7 @@
 #include "engine/GameObject.h"
 #include "engine/Log.h"
 #include "framework/OrvelTween.h"
+#include "framework/Accessibilita.h"
 #include "framework/VolumeShaker.h"
 #include "render/Camera.h"
 
@@ -29,7 +30,10 @@ class ShakerTest : public ::testing::Test {
     nodo->GetTransform()->SetLocalPosition(riposo);
     shaker = nodo->AddComponent<Shaker>();
   }
-  void TearDown() override { Engine::ResetForTests(); }
+  void TearDown() override {
+    Accessibilita::Reimposta();
+    Engine::ResetForTests();
+  }
   void Frames(int n) {
     for (int i = 0; i < n; ++i) Engine::Frame(kDt);
   }
@@ -148,6 +152,43 @@ TEST_F(ShakerTest, OnACameraItWarns) {
   Frames(1);
   EXPECT_EQ(log.Count("CAMERA SHAKER: Non attaccarmi direttamente ad una telecamera! Attaccala a un parent apposito!"),
             1);
+}
+
+}  // namespace
+}  // namespace vc
+
+namespace vc {
+namespace {
+
+// Reduced motion: every source at full strength still moves the node nowhere,
+// a shake fired meanwhile is dropped rather than kept for later, and switching
+// back gives the shaker back its sources.
+TEST_F(ShakerTest, ReducedMotionLeavesNoOffsetFromAnySource) {
+  shaker->usaCostante = true;
+  shaker->intensitaCostante = 0.5f;
+  shaker->usaVolumi = true;
+  Volume({3, 4, 6}, 2, 0.5f);
+  shaker->CercaVolumi();
+  Frames(2);
+  ASSERT_GT(Scarto(), 0.1f);  // the sources do shake it
+
+  Accessibilita::movimentoRidotto = true;
+  shaker->OneShot(1.0f, 0.5f, Piatta());
+  for (int i = 0; i < 12; ++i) {
+    Frames(1);
+    EXPECT_EQ(nodo->GetTransform()->LocalPosition(), riposo) << "frame " << i;
+    EXPECT_EQ(shaker->intensita, 0.0f);
+  }
+  EXPECT_TRUE(shaker->listaOneShot.empty());
+
+  Accessibilita::movimentoRidotto = false;
+  shaker->intensitaCostante = 0.0f;
+  shaker->usaVolumi = false;
+  Frames(2);
+  EXPECT_FLOAT_EQ(Scarto(), 0.0f);  // the dropped one-shot does not come back
+  shaker->intensitaCostante = 0.5f;
+  Frames(2);
+  EXPECT_GT(Scarto(), 0.1f);
 }
 
 }  // namespace

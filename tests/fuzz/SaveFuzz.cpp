@@ -2,10 +2,11 @@
 // three times with FUZZ_TARGET set:
 //   1 envelope: any text, plain or Base64, through the store's reader;
 //   2 record:   any JSON value as the save record, then normalised, merged and stored again;
-//   3 options:  any JSON value as the three option records.
+//   3 options:  any JSON value as the four option records.
 // Each stored-again value must read back to itself: a reader that accepts
 // something it cannot write back would lose the player's data.
 #include "core/SalvataggioVerticora.h"
+#include "shell/OpzioniAccessibilita.h"
 #include "shell/OpzioniAudio.h"
 #include "shell/OpzioniGrafiche.h"
 #include "shell/OpzioniVarie.h"
@@ -63,6 +64,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   RoundTrip<OpzioniGrafiche>(valore);
   RoundTrip<OpzioniAudio>(valore);
   RoundTrip<OpzioniVarie>(valore);
+  RoundTrip<OpzioniAccessibilita>(valore);
 #endif
 #endif
   return 0;

@@ -5,6 +5,7 @@
 // a second and a half; the climber's effects go off at the hands, not at the
 // foot of the ladder; the flames last while the hand burns and die out after.
 #include "presentation/Effetti.h"
+#include "presentation/ManoGrafica.h"
 #include "render/ParticleSystem.h"
 #include "tests/integration/ModesFixture.h"
 
@@ -137,6 +138,43 @@ TEST_F(EffettiGiocatoreTest, TheFlamesLastWhileTheHandBurnsAndDieOutAfter) {
   mano->SetBruciando(false);
   Secondi(1.0);
   EXPECT_EQ(mano->particelleBruciando->ParticleCount(), 0);
+}
+
+// Rage burns below the hands while the climber keeps climbing: the climber's blaze stays under both
+// hands and each hand's own blaze under that hand, so no flame covers a hand or rises into the rungs
+// above them, the ones the player reads next.
+TEST_F(EffettiGiocatoreTest, TheRageFireStaysBelowTheHandsAndOffTheRungsAhead) {
+  giocatore->timerCombo = 0;
+  giocatore->timerComboBloccato = true;
+  giocatore->EntraInRageMode();
+  struct Fuoco {
+    const char* nome;
+    ParticleSystem* sistema;
+    std::vector<Mano*> sopra;  // the hands it must stay under
+    int visti = 0;
+  };
+  Mano* sinistra = giocatore->manoSinistra;
+  Mano* destra = giocatore->manoDestra;
+  ASSERT_TRUE(sinistra->manoGrafica && destra->manoGrafica);
+  std::vector<Fuoco> fuochi = {{"climber", giocatore->particelleRageMode, {sinistra, destra}},
+                               {"left hand", sinistra->manoGrafica->particelleRage, {sinistra}},
+                               {"right hand", destra->manoGrafica->particelleRage, {destra}}};
+  std::vector<Vector3> posizioni;
+  for (int f = 0; f < 150; ++f) {
+    if (f % 20 == 0) giocatore->Tap();
+    Frames(1);
+    for (Fuoco& fuoco : fuochi) {
+      SCOPED_TRACE(fuoco.nome);
+      float mano = 1e9f;
+      for (Mano* m : fuoco.sopra) mano = std::min(mano, m->GetTransform()->Position().y);
+      fuoco.sistema->GetPositions(posizioni);
+      fuoco.visti += static_cast<int>(posizioni.size());
+      for (const Vector3& p : posizioni) {
+        ASSERT_LT(p.y, mano - 2.0f) << "a flame at " << p.y << " by a hand at " << mano << ", frame " << f;
+      }
+    }
+  }
+  for (const Fuoco& fuoco : fuochi) EXPECT_GT(fuoco.visti, 100) << fuoco.nome;
 }
 
 }  // namespace

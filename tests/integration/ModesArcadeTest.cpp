@@ -74,8 +74,12 @@ TEST_F(ModesArcadeTest, TheFirstFrameSwitchesToTheNextEnvironmentsBlendAndTheFir
   const Ambientazione prossima = controller->ProssimaAmbientazioneArcade(controller->ambientazione);
   auto asset = editor->PrendiAssetAmbientazione(prossima);
   ASSERT_NE(asset, nullptr);
-  DescrizioneBlocco attesa(asset->pezziArcadeDifficoltaMinima, asset->pezziArcadeDifficoltaMassima,
-                           controller->difficoltaAttualeArcade);
+  // The blend is the difficulty at the mark's height (every player's the same), not at the climber's.
+  const CheckPointArcade* cp = Checkpoint(controller);
+  const float segno = cp->posizioneCambioDescrizioneBlocco - cp->distanzaCheckPoint * 10.0f;
+  ASSERT_LT(segno, 0.0f);
+  ASSERT_GT(controller->difficoltaAttualeArcade, 0.0f);  // the climber's hands stand above the ground
+  DescrizioneBlocco attesa(asset->pezziArcadeDifficoltaMinima, asset->pezziArcadeDifficoltaMassima, 0.0f);
   attesa.lunghezzaDesiderata = 100;
   attesa.CalcolaNumeroPioli();
   EXPECT_EQ(Json(editor->bloccoDaGenerare), Json(attesa));

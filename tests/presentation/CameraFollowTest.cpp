@@ -3,6 +3,8 @@
 // the frozen pivot of a dying climber and the combo shake.
 #include "tests/presentation/CameraFixture.h"
 
+#include "framework/Accessibilita.h"
+#include "framework/Transizione.h"
 #include "presentation/CopiaTelecamera.h"
 
 namespace vc::test {
@@ -153,6 +155,32 @@ TEST_F(CameraFollowTest, TheComboShakeGrowsLinearlyWithoutLimit) {
     Frames(1);
     EXPECT_FLOAT_EQ(controller->shakerCombo->intensitaCostante, intensita) << "combo " << combo;
   }
+}
+
+// Reduced motion at a high combo, through an impact, an explosion and a
+// teleport: no dolly zoom (resting lens and distance), no offset from either
+// shaker, no full-screen flash. The lean still follows the combo.
+TEST_F(CameraFollowTest, ReducedMotionKeepsTheViewStillAndUnflashed) {
+  Accessibilita::movimentoRidotto = true;
+  GameObject* flash = GameObject::Create("FaderTeletrasporto");
+  flash->SetActive(false);
+  controller->faderTeletrasporto = flash->AddComponent<Transizione>();
+  controller->Inizializza();
+  const Vector3 iniziale = controller->posizioneLocaleIniziale;
+  giocatore->combo = 60;
+  controller->Shake();
+  controller->shaker->OneShot(1, 1);
+  controller->EntraTeletrasporto();
+  for (int i = 0; i < 20; ++i) {
+    Frames(1, 0.1);
+    EXPECT_NEAR(telecamera->FocalLength(), kFocaleMin, 1e-4f);
+    EXPECT_EQ(telecamera->GetTransform()->LocalPosition(), iniziale);
+    EXPECT_EQ(controller->shaker->GetTransform()->LocalPosition(), Vector3(0));
+    EXPECT_EQ(controller->shakerCombo->GetTransform()->LocalPosition(), Vector3(0));
+  }
+  EXPECT_FALSE(flash->ActiveSelf());
+  EXPECT_NEAR(Gradi(perno->Rotation(), controller->rotazioneVelocitaMassima->Rotation()), 0, 0.05f);
+  Accessibilita::Reimposta();
 }
 
 TEST_F(CameraFollowTest, ASecondCameraCopiesTheFieldOfView) {

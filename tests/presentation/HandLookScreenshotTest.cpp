@@ -48,7 +48,7 @@ class HandLookScreenshotTest : public ::testing::Test {
     Debug::SetConsoleEnabled(false);
     Engine::ResetForTests();
     Screen::ResetForTests();
-    if (!finestra_.Open(720, 1280)) GTEST_SKIP() << "no display or GL context";
+    VC_OPEN_TEST_WINDOW(finestra_, 720, 1280)
   }
   void TearDown() override {
     Engine::ResetForTests();

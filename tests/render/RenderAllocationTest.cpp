@@ -48,7 +48,7 @@ TEST(RenderAllocation, ASteadyFrameOfTheDemoSceneAllocatesNothing) {
   Debug::SetConsoleEnabled(false);
   Engine::ResetForTests();
   test::TestWindow ctx;
-  if (!ctx.Open()) GTEST_SKIP() << "no display or GL context";
+  VC_OPEN_TEST_WINDOW(ctx)
   RenderDemo::Build();
   // The UI overlay is another engineer's pass with its own budget; this
   // checks the 3D renderer and its drawables.

@@ -35,7 +35,7 @@ class RendererGl : public ::testing::Test {
     Engine::ResetForTests();
     RenderSettings::ResetForTests();
     Renderer::SetRenderScale(1);
-    if (!ctx_.Open(kW, kH)) GTEST_SKIP() << "no display or GL context";
+    VC_OPEN_TEST_WINDOW(ctx_, kW, kH)
   }
   void TearDown() override {
     Engine::ResetForTests();

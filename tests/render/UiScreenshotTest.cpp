@@ -27,7 +27,7 @@ class UiScreenshot : public ::testing::Test {
     Debug::SetConsoleEnabled(false);
     Engine::ResetForTests();
     Screen::ResetForTests();
-    if (!ctx_.Open(720, 1280)) GTEST_SKIP() << "no display or GL context";
+    VC_OPEN_TEST_WINDOW(ctx_, 720, 1280)
     Screen::SetSize(720, 1280);
   }
   void TearDown() override {

@@ -7,6 +7,7 @@
 #include "meta/MobileServicesManager.h"
 #include "platform/services/LocalGameServices.h"
 #include "shell/Controller.h"
+#include "framework/Accessibilita.h"
 #include "shell/OpzioniManager.h"
 #include "tests/shell/SaveFixture.h"
 
@@ -117,6 +118,33 @@ TEST_F(ControllerSalvataggioTest, BatterySavingFrameRateIsWrittenAndAppliedAtThe
   EXPECT_NE(Leggi(File("OpzioniGrafiche.dat")).find("\"fpsMassimi\":40"), std::string::npos);
   Avvia();
   EXPECT_EQ(Application::TargetFrameRate(), 40);
+}
+
+// The accessibility switches: off on a first run (and the older option files
+// are read as before), saved in a file of their own, and applied at the next
+// start to what the looks read.
+TEST_F(ControllerSalvataggioTest, AccessibilitySwitchesAreSavedApartAndAppliedAtTheNextStart) {
+  Scrivi(File("OpzioniVarie.dat"), "{\"chiave\":\"OpzioniVarie\",\"valore\":{\"vibrazione\":false}}");
+  Avvia();
+  OpzioniManager* o = OpzioniManager::Instance();
+  EXPECT_FALSE(o->opzioniVarie.vibrazione);
+  EXPECT_FALSE(o->opzioniAccessibilita.movimentoRidotto || o->opzioniAccessibilita.pioliDaltonici ||
+               o->opzioniAccessibilita.testoGrande);
+  o->SetMovimentoRidotto(true);
+  o->SetPioliDaltonici(true);
+  o->SetTestoGrande(true);
+  o->SalvaImpostazioni();
+  EXPECT_EQ(Leggi(File("OpzioniAccessibilita.dat")),
+            "{\"chiave\":\"OpzioniAccessibilita\",\"valore\":{\"movimentoRidotto\":true,\"pioliDaltonici\":true,"
+            "\"testoGrande\":true}}");
+  EXPECT_EQ(Leggi(File("OpzioniVarie.dat")).find("movimento"), std::string::npos);
+  Accessibilita::Reimposta();
+  Avvia();
+  EXPECT_TRUE(Accessibilita::movimentoRidotto);
+  EXPECT_TRUE(Accessibilita::pioliDaltonici);
+  EXPECT_TRUE(Accessibilita::testoGrande);
+  EXPECT_FALSE(OpzioniManager::Instance()->opzioniVarie.vibrazione);
+  Accessibilita::Reimposta();
 }
 
 TEST_F(ControllerSalvataggioTest, DamagedOptionFileGivesDefaultsAndIsKeptAside) {

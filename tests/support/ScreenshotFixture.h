@@ -16,31 +16,48 @@
 
 #include <gtest/gtest.h>
 
+#include <chrono>
 #include <cstdint>
 #include <cstdlib>
 #include <filesystem>
 #include <string>
+#include <thread>
 #include <vector>
 
 namespace vc::test {
 
 class TestWindow {
  public:
-  // Opens the window and initialises the renderer on it; false when impossible.
+  // Opens the window and initialises the renderer on it; false when impossible (Error() says why).
+  // A display that refuses a connection at a busy moment ("X11: Failed to open display", about one
+  // start in a hundred when two GL tests start together under one Xvfb) is tried again.
   bool Open(int width = 720, int height = 1280) {
     DesktopWindow::Options o;
     o.width = width;
     o.height = height;
     o.vsync = false;
     o.resizable = false;
-    if (!window_.Open(o)) return false;
+    error_.clear();
+    bool open = false;
+    for (int attempt = 0; attempt < 5 && !open; ++attempt) {
+      if (attempt > 0) std::this_thread::sleep_for(std::chrono::milliseconds(200));
+      LogCapture log;
+      open = window_.Open(o);
+      if (!open)
+        for (const LogEntry& e : log.Entries()) error_ += e.message + "; ";
+      if (!HasDisplay()) break;
+    }
+    if (!open) return false;
     if (!Renderer::Initialize(&DesktopWindow::GetProcAddress)) {
+      error_ = "the renderer did not start";
       window_.Close();
       return false;
     }
     Renderer::InstallRenderHook();
     return true;
   }
+  const std::string& Error() const { return error_; }
+  static bool HasDisplay() { return std::getenv("DISPLAY") || std::getenv("WAYLAND_DISPLAY"); }
   void Close() {
     Engine::SetRenderHook(nullptr);
     Renderer::Shutdown();
@@ -51,7 +68,17 @@ class TestWindow {
 
  private:
   DesktopWindow window_;
+  std::string error_;
 };
+
+// In a SetUp or a test body: opens the test window or ends the test — skipped where there is no
+// display, failed where a display gave no window, so a picture test never passes unseen where it
+// could have run.
+#define VC_OPEN_TEST_WINDOW(window, ...)                                                  \
+  if (!(window).Open(__VA_ARGS__)) {                                                      \
+    if (::vc::test::TestWindow::HasDisplay()) FAIL() << "no window: " << (window).Error(); \
+    GTEST_SKIP() << "no display";                                                         \
+  }
 
 // Saves RGBA pixels (top row first) as artifacts/<folder>/<name> (artifacts/<name> for no folder).
 inline bool SavePicture(const std::string& folder, const std::string& name, int w, int h,
@@ -86,7 +113,7 @@ class ScreenshotFixture : public ::testing::Test {
     Debug::SetConsoleEnabled(false);
     Engine::ResetForTests();
     Screen::ResetForTests();
-    if (!window_.Open(kW, kH)) GTEST_SKIP() << "no display or GL context";
+    VC_OPEN_TEST_WINDOW(window_, kW, kH)
     open_ = true;
   }
   void TearDown() override {

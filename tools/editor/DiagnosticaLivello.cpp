@@ -2,6 +2,7 @@
 
 #include "core/TipoPiolo.h"
 #include "ladder/GeneratoreLivelli.h"
+#include "tools/editor/ParoleEditor.h"
 
 #include <algorithm>
 #include <optional>
@@ -50,15 +51,20 @@ std::string DiagnosticaLivello::Testo() const {
     if (pioliPerTipo[i] == 0) continue;
     totale += pioliPerTipo[i];
     if (!testo.empty()) testo += ", ";
-    testo += NomeTipoPiolo(static_cast<TipoPiolo>(i)) + " " + std::to_string(pioliPerTipo[i]);
+    testo += NomeTipoEditor(static_cast<TipoPiolo>(i)) + " " + std::to_string(pioliPerTipo[i]);
   }
   std::string righe = "<b>Rungs " + std::to_string(totale) + "</b>, empty slots " + std::to_string(pioliPerTipo[0]) +
                       "\n" + (testo.empty() ? std::string("(no rungs)") : testo) +
-                      "\nBest score " + std::to_string(punteggioMassimo);
+                      "\n";
+  // The builder's figure, said for what it is: a climb scores a point a rung.
+  if (punteggioMassimo >= 0)
+    righe += "Best score " + std::to_string(punteggioMassimo) + " (a point for each rung after the first; teleports give none)";
+  else
+    righe += "Best score: none (no rung to climb)";
   if (slotFuoriRegola.empty()) {
-    righe += "\nPlacement rules: all kept";
+    righe += "\nPlacement rules (what may stand next to what in random blocks): all kept";
   } else {
-    righe += "\n<color=#FF8A5C>Placement rules broken at slot";
+    righe += "\n<color=#FF8A5C>Placement rules (of random blocks) broken at slot";
     righe += slotFuoriRegola.size() > 1 ? "s " : " ";
     const size_t mostrati = std::min<size_t>(slotFuoriRegola.size(), 12);
     for (size_t i = 0; i < mostrati; ++i) righe += (i ? ", " : "") + std::to_string(slotFuoriRegola[i]);

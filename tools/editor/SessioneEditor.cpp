@@ -10,6 +10,7 @@
 #include "ladder/LetturaDescrizioneBlocco.h"
 #include "ladder/Piolo.h"
 #include "presentation/AssetAmbientazione.h"
+#include "tools/editor/ParoleEditor.h"
 #include "tools/levels/TestoLivello.h"
 
 #include <algorithm>
@@ -31,10 +32,6 @@ bool SoloCifre(const std::string& s) {
 bool SembraFile(const std::string& s) {
   std::error_code ec;
   return (s.size() > 5 && s.compare(s.size() - 5, 5, ".json") == 0) || std::filesystem::is_regular_file(s, ec);
-}
-
-bool UsaFase(TipoPiolo t) {
-  return t == TipoPiolo::Elettrico || t == TipoPiolo::Mobile || t == TipoPiolo::Magnetico || t == TipoPiolo::Spinato;
 }
 
 std::string Fase(float f) {
@@ -60,11 +57,15 @@ bool SessioneEditor::PuoUscire() {
 }
 
 namespace {
-// "dir/Livello_3.json" → "dir/Livello_3.recovered.json".
+// "dir/Livello_3.json" → "dir/Livello_3.recovered.json", or the first free "….recovered-N.json" when
+// an earlier recovery is there: a save never replaces work recovered before.
 std::string FileRecupero(const std::string& file) {
   std::filesystem::path p(file);
   const std::string base = p.extension() == ".json" ? p.stem().string() : p.filename().string();
-  return (p.parent_path() / (base + ".recovered.json")).string();
+  std::string nome = (p.parent_path() / (base + ".recovered.json")).string();
+  for (int n = 2; FileSystem::FileExists(nome) && n < 10000; ++n)
+    nome = (p.parent_path() / (base + ".recovered-" + std::to_string(n) + ".json")).string();
+  return nome;
 }
 }  // namespace
 
@@ -196,7 +197,7 @@ void SessioneEditor::CambiaOrientamento() {
       d.movimento = static_cast<DatiPiolo::MovimentoMobile>((static_cast<int>(d.movimento) + 1) % 4);
       break;
     default:
-      Messaggio(NomeTipoPiolo(d.tipo) + " has no side to choose");
+      Messaggio(NomeTipoEditor(d.tipo) + " has no side to choose");
       return;
   }
   Messaggio("Next rung: " + TestoPioloDaCreare());
@@ -209,23 +210,16 @@ void SessioneEditor::CambiaFase() {
   // Tenths counted as whole numbers, so repeated steps never drift off 0.1, 0.2, …
   const long decimi = std::lround(fase * 10.0f) + 1;
   fase = decimi > 10 ? 0.0f : static_cast<float>(decimi) / 10.0f;
-  Messaggio(UsaFase(e->datiPioloDaCreare.tipo) ? "Next rung: " + TestoPioloDaCreare()
-                                               : NomeTipoPiolo(e->datiPioloDaCreare.tipo) + " ignores its phase (" +
+  Messaggio(UsaFaseEditor(e->datiPioloDaCreare.tipo) ? "Next rung: " + TestoPioloDaCreare()
+                                               : NomeTipoEditor(e->datiPioloDaCreare.tipo) + " ignores its phase (" +
                                                      Fase(fase) + ")");
 }
 
 std::string SessioneEditor::TestoPioloDaCreare() const {
   const DatiPiolo& d = PioloDaCreare();
-  std::string testo = NomeTipoPiolo(d.tipo);
-  switch (d.tipo) {
-    case TipoPiolo::Mezzo: testo += ", side " + NomeLato(d.lato); break;
-    case TipoPiolo::Spezzato:
-    case TipoPiolo::Ghiacciato: testo += ", bad side " + NomeLato(d.lato); break;
-    case TipoPiolo::Ghost: testo += ", piece " + NomeLatoCentrale(d.latoCentrale); break;
-    case TipoPiolo::Mobile: testo += ", pistons " + NomeMovimentoMobile(d.movimento); break;
-    default: break;
-  }
-  if (UsaFase(d.tipo)) testo += ", phase " + Fase(d.fase);
+  std::string testo = NomeTipoEditor(d.tipo);
+  if (const std::string impostazione = ImpostazioneEditor(d); !impostazione.empty()) testo += ", " + impostazione;
+  if (UsaFaseEditor(d.tipo)) testo += ", phase " + Fase(d.fase);
   return testo;
 }
 
@@ -261,7 +255,7 @@ void SessioneEditor::Cancella() {
     Messaggio("No rung at slot " + std::to_string(e->cursore));
     return;
   }
-  const std::string nome = NomeTipoPiolo(p->dati.tipo);
+  const std::string nome = NomeTipoEditor(p->dati.tipo);
   e->CancellaPioloSelezionato();
   modificato_ = true;
   Messaggio("Deleted " + nome + " at slot " + std::to_string(e->cursore));
@@ -292,7 +286,7 @@ void SessioneEditor::Ispeziona() {
 std::string SessioneEditor::TestoIspezione() const {
   EditorLivelli* e = E();
   Piolo* p = e ? e->pioloSelezionato.Get() : nullptr;
-  return p ? TestoIspezionePiolo(p->dati) : "NULL";
+  return p ? TestoIspezioneEditor(p->dati) : "NULL";
 }
 
 // ---- generator ----

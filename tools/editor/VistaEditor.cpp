@@ -25,9 +25,9 @@ const char* const VistaEditor::testoAiuto =
     "<b>S</b> save";
 
 std::string VistaEditor::ColoraVeroFalso(std::string testo) {
-  // The logged line stays plain; on screen True and False read at a glance.
-  for (auto [valore, colore] : {std::pair{"= True", "= <color=#7CF29A>True</color>"},
-                                std::pair{"= False", "= <color=#9AA3B5>False</color>"}}) {
+  // On screen yes and no read at a glance.
+  for (auto [valore, colore] : {std::pair{": yes\n", ": <color=#7CF29A>yes</color>\n"},
+                                std::pair{": no\n", ": <color=#9AA3B5>no</color>\n"}}) {
     const std::string cerca = valore, metti = colore;
     for (size_t i = testo.find(cerca); i != std::string::npos; i = testo.find(cerca, i + metti.size()))
       testo.replace(i, cerca.size(), metti);

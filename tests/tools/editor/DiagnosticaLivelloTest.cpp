@@ -72,17 +72,19 @@ TEST(DiagnosticaLivelloTest, TheTextCountsKindsAndShortensALongListOfBrokenSlots
   const DiagnosticaLivello semplice = DiagnosticaLivello::Calcola(Mappa("nnexn.t"));
   EXPECT_EQ(semplice.pioliPerTipo[static_cast<size_t>(TipoPiolo::Nessuno)], 1);
   EXPECT_EQ(semplice.Testo(),
-            "<b>Rungs 6</b>, empty slots 1\nNormale 3, Elettrico 1, Teletrasporto 1, Spinato 1\nBest score 4\n"
-            "Placement rules: all kept");
+            "<b>Rungs 6</b>, empty slots 1\nplain rung (Normale) 3, electric (Elettrico) 1, teleport (Teletrasporto) 1, "
+            "spiked (Spinato) 1\nBest score 4 (a point for each rung after the first; teleports give none)\n"
+            "Placement rules (what may stand next to what in random blocks): all kept");
 
   EXPECT_EQ(DiagnosticaLivello::Calcola({}).Testo(),
-            "<b>Rungs 0</b>, empty slots 0\n(no rungs)\nBest score -1\nPlacement rules: all kept\n"
+            "<b>Rungs 0</b>, empty slots 0\n(no rungs)\nBest score: none (no rung to climb)\n"
+            "Placement rules (what may stand next to what in random blocks): all kept\n"
             "<color=#FF8A5C>The top slot is empty: no finish to reach</color>");
 
   const DiagnosticaLivello lunga = DiagnosticaLivello::Calcola(Mappa("n" + std::string(14, 'D') + "n"));
   ASSERT_EQ(lunga.slotFuoriRegola.size(), 14u);
   const std::string testo = lunga.Testo();
-  EXPECT_NE(testo.find("Placement rules broken at slots 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12, 13 ... (14)</color>"),
+  EXPECT_NE(testo.find("Placement rules (of random blocks) broken at slots 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12, 13 ... (14)</color>"),
             std::string::npos)
       << testo;
 }

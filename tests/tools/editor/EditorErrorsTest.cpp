@@ -88,7 +88,19 @@ TEST_F(EditorErrorsTest, AnUnreadableLevelOpensAnEmptyLadderAndIsNeverOverwritte
     std::shared_ptr<Livello> salvato = CaricaLivelloDaFile(recupero);
     ASSERT_TRUE(salvato) << sessione->Stato();
     EXPECT_EQ(salvato->mappa.size(), 2u);
+
+    // Opened again with that recovery still there: the next one goes beside it, not over it.
+    Engine::ResetForTests();
+    Apri(rotto);
+    const std::string secondo = rotto.substr(0, rotto.size() - 5) + ".recovered-2.json";
+    EXPECT_EQ(sessione->DestinazioneSalvataggio(), secondo);
+    EXPECT_EQ(sessione->Stato(), "Could not read \"" + rotto + "\": empty ladder; S saves to " + secondo + " beside it");
+    Premi("space,s");
+    ASSERT_TRUE(CaricaLivelloDaFile(secondo));
+    EXPECT_EQ(CaricaLivelloDaFile(secondo)->mappa.size(), 1u);
+    EXPECT_EQ(CaricaLivelloDaFile(recupero)->mappa.size(), 2u) << "the first recovery is kept";
     std::filesystem::remove(recupero);
+    std::filesystem::remove(secondo);
     Resources::SetContentDir("");
   }
 }

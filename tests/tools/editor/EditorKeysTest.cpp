@@ -112,7 +112,7 @@ TEST_F(EditorKeysTest, TabCyclesTheFourteenKindsBothWaysAndTheEditorStartsOnAPla
   EXPECT_EQ(sessione->PioloDaCreare().tipo, TipoPiolo::Normale) << "fourteen steps go round once";
   Premi("shift+tab");
   EXPECT_EQ(sessione->PioloDaCreare().tipo, TipoPiolo::Spinato);
-  EXPECT_NE(Titolo().find("Next rung: <color=#7CF29A><b>Spinato, phase 0.0"), std::string::npos) << Titolo();
+  EXPECT_NE(Titolo().find("Next rung: <color=#7CF29A><b>spiked (Spinato), phase 0.0"), std::string::npos) << Titolo();
   Premi("tab,tab");
   EXPECT_EQ(sessione->PioloDaCreare().tipo, TipoPiolo::Mezzo);
 }
@@ -124,14 +124,14 @@ TEST_F(EditorKeysTest, OChangesOnlyWhatTheKindReadsAndFStepsThePhaseByTenths) {
     const char* atteso;  // the next rung after each O, in order
   };
   const Caso casi[] = {
-      {"tab", "Mezzo, side Destra|Mezzo, side Sinistra"},
-      {"tab,tab,tab", "Spezzato, bad side Destra|Spezzato, bad side Sinistra"},
-      {"tab,tab,tab,tab,tab,tab", "Ghiacciato, bad side Destra|Ghiacciato, bad side Sinistra"},
+      {"tab", "half rung (Mezzo), side right|half rung (Mezzo), side left"},
+      {"tab,tab,tab", "cracked (Spezzato), bad side right|cracked (Spezzato), bad side left"},
+      {"tab,tab,tab,tab,tab,tab", "iced (Ghiacciato), bad side right|iced (Ghiacciato), bad side left"},
       {"tab,tab,tab,tab,tab,tab,tab,tab,tab",
-       "Ghost, piece Destra|Ghost, piece Centro|Ghost, piece Sinistra"},
+       "ghost (Ghost), piece right|ghost (Ghost), piece centre|ghost (Ghost), piece left"},
       {"tab,tab,tab,tab,tab",
-       "Mobile, pistons Destra, phase 0.0|Mobile, pistons CentraleSimmetrico, phase 0.0|"
-       "Mobile, pistons CentraleAlternato, phase 0.0|Mobile, pistons Sinistra, phase 0.0"},
+       "pistons (Mobile), right piston only, phase 0.0|pistons (Mobile), both pistons in phase, phase 0.0|"
+       "pistons (Mobile), pistons half a cycle apart, phase 0.0|pistons (Mobile), left piston only, phase 0.0"},
   };
   for (const Caso& c : casi) {
     editor->datiPioloDaCreare = DatiPiolo(TipoPiolo::Normale);
@@ -149,7 +149,7 @@ TEST_F(EditorKeysTest, OChangesOnlyWhatTheKindReadsAndFStepsThePhaseByTenths) {
   editor->datiPioloDaCreare = DatiPiolo(TipoPiolo::Normale);
   Premi("o");
   EXPECT_EQ(editor->datiPioloDaCreare, DatiPiolo(TipoPiolo::Normale));
-  EXPECT_EQ(sessione->Stato(), "Normale has no side to choose");
+  EXPECT_EQ(sessione->Stato(), "plain rung (Normale) has no side to choose");
 
   // Ten steps reach 1.0 exactly, the eleventh goes back to 0.
   Premi("shift+tab");  // Spinato reads its phase
@@ -157,7 +157,7 @@ TEST_F(EditorKeysTest, OChangesOnlyWhatTheKindReadsAndFStepsThePhaseByTenths) {
     Premi("f");
     EXPECT_FLOAT_EQ(sessione->PioloDaCreare().fase, static_cast<float>(i) / 10.0f) << i;
   }
-  EXPECT_EQ(sessione->TestoPioloDaCreare(), "Spinato, phase 1.0");
+  EXPECT_EQ(sessione->TestoPioloDaCreare(), "spiked (Spinato), phase 1.0");
   Premi("f");
   EXPECT_FLOAT_EQ(sessione->PioloDaCreare().fase, 0.0f);
 }
@@ -168,7 +168,7 @@ TEST_F(EditorKeysTest, SpaceCreatesAtTheCursorXDeletesItBackspaceDeletesBelow) {
   EXPECT_EQ(TipoAllo(3), TipoPiolo::Elettrico);
   EXPECT_EQ(sessione->Cursore(), 4);
   EXPECT_EQ(Rung(), 5) << "the rung that was there is replaced, not stacked on";
-  EXPECT_EQ(sessione->Stato(), "Created Elettrico, phase 0.0 at slot 3");
+  EXPECT_EQ(sessione->Stato(), "Created electric (Elettrico), phase 0.0 at slot 3");
   EXPECT_TRUE(sessione->IsModificato());
   EXPECT_NE(Titolo().find("(modified)"), std::string::npos);
 
@@ -210,10 +210,14 @@ TEST_F(EditorKeysTest, IShowsTheInspectionOfTheRungUnderTheCursorAndFollowsIt) {
   Frames(1);
   EXPECT_TRUE(PannelloVisibile());
   EXPECT_NE(Pannello().find("Rung at slot 2"), std::string::npos);
-  EXPECT_NE(Pannello().find("<b>Ghiacciato</b>"), std::string::npos);
-  EXPECT_NE(Pannello().find("IsSinistro = <color=#7CF29A>True</color>"), std::string::npos) << Pannello();
-  EXPECT_NE(Pannello().find("IsDestro = <color=#9AA3B5>False</color>"), std::string::npos);
-  EXPECT_NE(Pannello().find("Fase = 0.6\nLato = Destra"), std::string::npos);
+  // In words and grouped; an iced rung has no phase to show.
+  EXPECT_NE(Pannello().find("<b>iced (Ghiacciato)</b>\n<b>Hands</b>\n"), std::string::npos) << Pannello();
+  EXPECT_NE(Pannello().find("left hand only: <color=#7CF29A>yes</color>\n"), std::string::npos);
+  EXPECT_NE(Pannello().find("right hand only: <color=#9AA3B5>no</color>\n"), std::string::npos);
+  EXPECT_NE(Pannello().find("\n<b>Danger</b>\n"), std::string::npos);
+  EXPECT_NE(Pannello().find("\n<b>Placement in random blocks</b>\n"), std::string::npos);
+  EXPECT_NE(Pannello().find("\n<b>Settings</b>\n  bad side right"), std::string::npos);
+  EXPECT_EQ(Pannello().find("Fase"), std::string::npos);
 
   Premi("up,up");  // the panel follows the cursor to the empty slot 4
   EXPECT_EQ(sessione->TestoIspezione(), "NULL");
@@ -306,7 +310,7 @@ TEST_F(EditorKeysTest, CShowsTheDiagnosticsOfTheLadderAsItStandsAndCHidesThem) {
   EXPECT_TRUE(log.Contains("5")) << "the builder's own score is logged";
   Frames(1);
   EXPECT_TRUE(PannelloVisibile());
-  EXPECT_NE(Pannello().find("Placement rules broken at slots 3, 4"), std::string::npos) << Pannello();
+  EXPECT_NE(Pannello().find("Placement rules (of random blocks) broken at slots 3, 4"), std::string::npos) << Pannello();
   EXPECT_NE(Pannello().find("The top slot is empty"), std::string::npos);
   EXPECT_EQ(sessione->Cursore(), 8) << "the diagnostics walk the cursor and put it back";
   Premi("c");

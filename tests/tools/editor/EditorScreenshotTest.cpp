@@ -32,7 +32,7 @@ class EditorScreenshotTest : public EditorTest {
  protected:
   void SetUp() override {
     EditorTest::SetUp();
-    if (!finestra_.Open(kW, kH)) GTEST_SKIP() << "no display or GL context";
+    VC_OPEN_TEST_WINDOW(finestra_, kW, kH)
     Screen::SetSize(kW, kH);
   }
   void TearDown() override {
