@@ -41,15 +41,13 @@ async function waitFor(page, ok, what, timeoutMs = 60000) {
 }
 
 // A finger on the named button, at the centre of the rectangle the game reports for it.
+// (A button still sliding in from off screen is waited for.)
 async function tapButton(page, name) {
-  const st = await waitFor(page, (s) => s.interaction && (s.buttons || []).some((b) => b.name === name && b.interactable),
+  const onScreen = (b) => b.name === name && b.interactable && b.rect[0] >= 0 && b.rect[1] >= 0 && b.rect[2] <= 1 && b.rect[3] <= 1;
+  const st = await waitFor(page, (s) => s.interaction && (s.buttons || []).some(onScreen),
     `the button "${name}" to be on screen and touchable`);
-  const b = st.shell.buttons.find((x) => x.name === name && x.interactable);
-  const [x0, y0, x1, y1] = b.rect;
-  const x = ((x0 + x1) / 2) * PHONE.width;
-  const y = (1 - (y0 + y1) / 2) * PHONE.height;
-  if (x < 0 || y < 0 || x > PHONE.width || y > PHONE.height) fail(`button "${name}" is off screen: ${JSON.stringify(b)}`);
-  await page.touchscreen.tap(x, y);
+  const [x0, y0, x1, y1] = st.shell.buttons.find(onScreen).rect;
+  await page.touchscreen.tap(((x0 + x1) / 2) * PHONE.width, (1 - (y0 + y1) / 2) * PHONE.height);
 }
 
 // Climbs the story level in play to its top by taps in the play area (its card wants a tap too).
