@@ -14,37 +14,40 @@ import { PHONE, fail, gameState, runOnPhone, waitForGame } from './phone_browser
 
 const [siteDir, artifactsDir] = process.argv.slice(2);
 
-// The screens' button names (their objects' names).
-const BUTTON = {
-  story: process.env.VC_BUTTON_STORY || 'Story',
-  firstLevel: process.env.VC_BUTTON_LEVEL1 || 'Livello_1',
-  next: process.env.VC_BUTTON_NEXT || 'Next',
-};
+// The screens' buttons by their objects' names: play on the main menu (its carousel opens on the
+// Story card), play on the story menu (it opens on the next level to play: level 1 for a new
+// player), next level on the story result screen.
+const BUTTON = { story: 'Gioca', firstLevel: 'Gioca', next: 'Avanti' };
 
 async function shell(page) {
   return (await gameState(page)).shell || {};
 }
 
-async function waitFor(page, ok, what, timeoutMs = 20000) {
-  const end = Date.now() + timeoutMs;
+let consoleLines = [];
+
+// Waits for `ok(shell, state)`; the software renderer of a busy machine may draw only a few frames
+// a second, so the waits are long.
+async function waitFor(page, ok, what, timeoutMs = 60000) {
+  const start = Date.now();
   for (;;) {
     const st = await gameState(page);
     if (ok(st.shell || {}, st)) return st;
-    if (Date.now() > end) fail(`timed out waiting for ${what}; shell: ${JSON.stringify(st.shell)}`);
+    if (Date.now() > start + timeoutMs) {
+      fail(`timed out waiting for ${what}; shell: ${JSON.stringify(st.shell)}; climb: ${JSON.stringify(st.climb)}` +
+        '\nconsole:\n  ' + consoleLines.slice(-25).join('\n  '));
+    }
     await page.waitForTimeout(50);
   }
 }
 
 // A finger on the named button, at the centre of the rectangle the game reports for it.
+// (A button still sliding in from off screen is waited for.)
 async function tapButton(page, name) {
-  const st = await waitFor(page, (s) => s.interaction && (s.buttons || []).some((b) => b.name === name && b.interactable),
+  const onScreen = (b) => b.name === name && b.interactable && b.rect[0] >= 0 && b.rect[1] >= 0 && b.rect[2] <= 1 && b.rect[3] <= 1;
+  const st = await waitFor(page, (s) => s.interaction && (s.buttons || []).some(onScreen),
     `the button "${name}" to be on screen and touchable`);
-  const b = st.shell.buttons.find((x) => x.name === name && x.interactable);
-  const [x0, y0, x1, y1] = b.rect;
-  const x = ((x0 + x1) / 2) * PHONE.width;
-  const y = (1 - (y0 + y1) / 2) * PHONE.height;
-  if (x < 0 || y < 0 || x > PHONE.width || y > PHONE.height) fail(`button "${name}" is off screen: ${JSON.stringify(b)}`);
-  await page.touchscreen.tap(x, y);
+  const [x0, y0, x1, y1] = st.shell.buttons.find(onScreen).rect;
+  await page.touchscreen.tap(((x0 + x1) / 2) * PHONE.width, (1 - (y0 + y1) / 2) * PHONE.height);
 }
 
 // Climbs the story level in play to its top by taps in the play area (its card wants a tap too).
@@ -66,10 +69,13 @@ async function climbByTaps(page, what) {
 
 runOnPhone(siteDir, { profilePrefix: 'verticora-shell-' }, async ({ page, url, lines }) => {
   if (!artifactsDir) fail('usage: shell_test.mjs SITE_DIR ARTIFACTS_DIR');
+  consoleLines = lines;
+  // A crash of the game's code shows where it happened.
+  page.on('pageerror', (e) => { lines.push('pageerror stack: ' + e.stack); console.error('pageerror: ' + e.stack); });
   fs.mkdirSync(artifactsDir, { recursive: true });
 
   // 1. Start-up to the interactive main menu, as the page's own clock counts it.
-  await page.goto(url);
+  await page.goto(url + '?trace');
   const ready = await page.waitForFunction(() => {
     if (!window.Module || !Module.vcState) return false;
     const s = JSON.parse(Module.vcState()).shell;
@@ -94,14 +100,14 @@ runOnPhone(siteDir, { profilePrefix: 'verticora-shell-' }, async ({ page, url, l
   await page.screenshot({ path: path.join(artifactsDir, 'web-shell-story.png') });
   await tapButton(page, BUTTON.firstLevel);
   await waitFor(page, (s) => s.scene === 'Gioco' && s.level === 'Livelli/Livello_1' && !s.changingScene,
-    'story level 1 to start', 30000);
+    'story level 1 to start', 120000);
   const won = await climbByTaps(page, 'level 1');
-  console.log(`level 1 won by taps: ${won.topSlot} rungs, ${won.stars} stars`);
-  await waitFor(page, (s) => s.menu === 'PostStory' && s.interaction, 'the story result screen', 30000);
+  console.log(`level 1 won by taps: ${won.topSlot} rungs`);
+  await waitFor(page, (s) => s.menu === 'PostStory' && s.interaction, 'the story result screen', 120000);
   await page.screenshot({ path: path.join(artifactsDir, 'web-shell-result.png') });
   await tapButton(page, BUTTON.next);
   const next = await waitFor(page, (s, st) => s.scene === 'Gioco' && s.level === 'Livelli/Livello_2' && !s.changingScene &&
-    st.climb && st.climb.outcome === 'playing', 'level 2 to start', 30000);
+    st.climb && st.climb.outcome === 'playing', 'level 2 to start', 120000);
   console.log('next: level 2 started; route ' + JSON.stringify(next.shell.route));
   const saved = await waitFor(page, (s, st) => st.save && st.save.stars[0] >= 1, "level 1's stars in the save");
   await page.waitForTimeout(2000);  // IndexedDB's write-back runs after the save
