@@ -2,7 +2,8 @@
 # The game from its first screen, headless: the main menu with touches on; an input script that
 # touches the named buttons (play on the main menu's centred Story card, play on the story menu's
 # first level), climbs level 1 by touches, and takes "next" on the story result screen into level 2;
-# the same with the bot climbing the next level; a tap on a button that never comes is logged and the run goes on.
+# the same with the bot climbing the next level; a finger drag on the main menu's cards brings the
+# next card to the centre; a tap on a button that never comes is logged and the run goes on.
 source "$(dirname "$0")/command_test_lib.sh"
 shell() {  # shell REPORT KEY: the shell section's value as JSON
   python3 -c 'import json,sys; print(json.dumps(json.load(open(sys.argv[1]))["shell"].get(sys.argv[2])))' "$1" "$2"
@@ -51,6 +52,31 @@ python3 - "$tmp/bot_report.json" <<'PY' || { echo "FAIL bot: level 2 has no star
 import json, sys
 r = json.load(open(sys.argv[1]))
 assert r["save"]["stars"][0] >= 1 and r["save"]["stars"][1] >= 1, r["save"]
+PY
+
+# A finger dragging the main menu's cards to the left, through the real input path (touches →
+# the event system → the card's button → the carousel): the next card comes to the centre, and the
+# drag's release opens nothing.
+python3 - "$tmp/drag.json" <<'PY'
+import json, sys
+# Eight moves 0.12 s apart, as a phone's browser reports a slow finger: most frames see it stand still.
+ev = [{"t": 5.0, "type": "down", "x": 0.725, "y": 0.5}]
+ev += [{"t": 5.0 + 0.12 * i, "type": "move", "x": 0.725 - 0.45 * i / 8, "y": 0.5} for i in range(1, 9)]
+ev.append({"t": 6.2, "type": "up", "x": 0.275, "y": 0.5})
+json.dump(ev, open(sys.argv[1], "w"))
+PY
+check "drag" 0 --headless --seconds 9 --input "$tmp/drag.json" --report "$tmp/drag_report.json"
+expect "drag" "$tmp/drag_report.json" route '["scene:Menu", "menu:Main"]'
+python3 - "$tmp/start.json" "$tmp/drag_report.json" <<'PY' || fail=1
+import json, sys
+def centred(report):  # the index, from the left, of the card at the screen's centre
+    cards = sorted(((b["rect"][0] + b["rect"][2]) / 2 for b in json.load(open(report))["shell"]["buttons"]
+                    if b["name"] == "Contenuto"))
+    return [i for i, x in enumerate(cards) if abs(x - 0.5) < 0.06]
+before, after = centred(sys.argv[1]), centred(sys.argv[2])
+if before != [0] or after != [1]:
+    print(f"FAIL drag: the centred card was {before} before the drag and {after} after it, expected [0] then [1]")
+    sys.exit(1)
 PY
 
 # A button that never shows: logged, the run goes on and ends normally.

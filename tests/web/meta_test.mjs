@@ -8,8 +8,9 @@
 //    equipped (saved);
 // 4. back to the main menu → Story → play level 1: the climbing hand of that side wears the skin.
 // Pictures of the wheel, the new hand and the collection go to ARTIFACTS_DIR/web-meta-*.png.
-// Not registered with CTest yet: on the emulated phone the main menu's carousel does not follow
-// these drags (it stays on its first card), so the test stops before the shop.
+// Not registered with CTest yet: the drags now bring the shop's card to the centre and the spin is
+// won, but after "not now" the shop's back button does not return to the main menu (it times out
+// waiting for the main menu again).
 import fs from 'node:fs';
 import path from 'node:path';
 import { PHONE, fail, gameState, runOnPhone, waitForGame } from './phone_browser.mjs';
