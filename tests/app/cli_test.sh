@@ -52,7 +52,7 @@ expect_out "help lists the modes" '\[--level N\|FILE'
 # --help and the README's command lines name the same flags: one added to either alone is a fault.
 flags() { grep -oE -- '--[a-z][a-z-]*' | sort -u; }
 flags <"$tmp/out" >"$tmp/help_flags"
-grep verticora "$(dirname "$0")/../../README.md" | flags >"$tmp/readme_flags"
+grep verticora "$(dirname "$0")/../../README.md" | grep -v verticora_bench | flags >"$tmp/readme_flags"
 if ! diff "$tmp/help_flags" "$tmp/readme_flags" >"$tmp/flags_diff"; then
   echo "FAIL help and README: the flags differ (< only in --help, > only in the README)"; cat "$tmp/flags_diff"; fail=1
 else

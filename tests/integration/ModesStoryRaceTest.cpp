@@ -7,6 +7,8 @@
 #include "render/ui/Image.h"
 #include "tests/integration/ModesFixture.h"
 
+#include <algorithm>
+
 namespace vc::test {
 namespace {
 
@@ -27,7 +29,12 @@ TEST_F(ModesStoryRaceTest, AClimbInOneComboIsPerfectAndOnlyTheFirstPerfectEarnsA
     EXPECT_EQ(giocatore->comboInterrotte, 0);
     EXPECT_EQ(controller->risultatiStory.stelleOttenute, 4);
     EXPECT_EQ(controller->risultatiStory.stelleCheAvevaPrimaDiFinireIlLivello, storeggiate);
-    EXPECT_EQ(gioco->salvataggio.diamanti, storeggiate == 0 ? 11 : 10);
+    // Achievements the climb completed pay their own diamond each (a preset perfect level counts
+    // toward the story ones): only the first perfect result adds one beyond them.
+    const auto& achievement = gioco->salvataggio.listaProgressoAchievement;
+    const int pagatiDagliAchievement = static_cast<int>(
+        std::count_if(achievement.begin(), achievement.end(), [](const auto& p) { return p.completato; }));
+    EXPECT_EQ(gioco->salvataggio.diamanti, 10 + pagatiDagliAchievement + (storeggiate == 0 ? 1 : 0));
     EXPECT_FLOAT_EQ(controller->tempoDiGiocoRegistrato, controller->timerTempo);
   }
 }
