@@ -30,15 +30,15 @@ namespace {
 constexpr float kSecondi = 30.0f;
 constexpr int kCheckpointMinimi = 1;
 constexpr int kCambiMinimi = 1;
-constexpr float kSecondiLunghi = 60.0f;
-constexpr int kCateneMinime = 3;
 #else
 constexpr float kSecondi = 75.0f;
 constexpr int kCheckpointMinimi = 3;
 constexpr int kCambiMinimi = 2;
+#endif
+// The long run is as long in every build: rockets come only with the harder blocks of later minutes,
+// and a run that rides none cannot show a rung outliving its block.
 constexpr float kSecondiLunghi = 300.0f;
 constexpr int kCateneMinime = 15;
-#endif
 
 class BotArcadeTest : public test::FreshEngineFixture<> {};
 
