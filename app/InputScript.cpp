@@ -1,12 +1,7 @@
 #include "app/InputScript.h"
 
-#include "engine/GameObject.h"
 #include "engine/Input.h"
 #include "engine/Log.h"
-#include "framework/Bottone.h"
-#include "render/ui/EventSystem.h"
-#include "render/ui/RectTransform.h"
-#include "shell/IControllerMenu.h"
 #include "engine/Json.h"
 
 #include <algorithm>
@@ -123,35 +118,6 @@ std::optional<InputScript> InputScript::Parse(const std::string& text, std::stri
   return script;
 }
 
-namespace {
-
-// The centre of the named element in pixels, when it is active, its centre is on the screen and
-// it would take a touch now (it, or a part of it, is the topmost thing there).
-std::optional<Vector2> CentreOnScreen(const std::string& name, int screenWidth, int screenHeight) {
-  // A player waits for the screens to settle: touches on, the button taking touches.
-  if (const IControllerMenu* router = IControllerMenu::Attivo(); router && !router->IsInterazioneAttiva())
-    return std::nullopt;
-  GameObject* go = GameObject::Find(name);
-  RectTransform* rt = go ? go->GetComponent<RectTransform>() : nullptr;
-  if (!rt) return std::nullopt;
-  if (const Bottone* b = go->GetComponent<Bottone>(); b && (!b->IsInteractable() || !b->IsAttivo())) return std::nullopt;
-  Vector3 corners[4];
-  rt->GetWorldCorners(corners);
-  const Vector2 centre((corners[0].x + corners[2].x) * 0.5f, (corners[0].y + corners[2].y) * 0.5f);
-  if (centre.x < 0 || centre.y < 0 || centre.x > static_cast<float>(screenWidth) || centre.y > static_cast<float>(screenHeight))
-    return std::nullopt;
-  // Nothing over it there (a curtain fading out, a panel coming in): the touch would reach it.
-  if (EventSystem::Current()) {
-    GameObject* hit = EventSystem::RaycastTopmost(centre);
-    Transform* t = hit ? hit->GetTransform() : nullptr;
-    while (t && t != go->GetTransform()) t = t->Parent();
-    if (!t) return std::nullopt;
-  }
-  return centre;
-}
-
-}  // namespace
-
 void InputScript::FeedUntil(double now, int screenWidth, int screenHeight) {
   if (pendingUp_ && upTime_ <= now + 1e-9) {
     Input::FeedTouchUp(upFinger_, Vector2(upX_, upY_));
@@ -161,7 +127,7 @@ void InputScript::FeedUntil(double now, int screenWidth, int screenHeight) {
     const ScriptedInputEvent& e = events_[next_];
     if (e.kind == ScriptedInputEvent::Kind::Tap) {
       if (pendingUp_) return;  // one finger at a time: the last tap lifts first
-      std::optional<Vector2> centre = CentreOnScreen(e.button, screenWidth, screenHeight);
+      std::optional<Vector2> centre = locator_ ? locator_(e.button, screenWidth, screenHeight) : std::nullopt;
       const double waited = now - (e.time + delay_);
       if (!centre) {
         if (waited < e.timeout) return;  // not on screen yet: the script waits for it

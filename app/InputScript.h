@@ -17,6 +17,8 @@
 // then logs the miss and goes on.
 #pragma once
 
+#include "engine/Math.h"
+
 #include <optional>
 #include <string>
 #include <vector>
@@ -46,6 +48,9 @@ class InputScript {
   int MissedTaps() const { return missed_; }  // named elements never found
   int Fed() const { return static_cast<int>(next_); }  // events fed so far
   const std::vector<ScriptedInputEvent>& Events() const { return events_; }
+  // Finds a named element's centre on screen for the taps (none: every tap on a name is missed).
+  using Locator = std::optional<Vector2> (*)(const std::string& name, int screenWidth, int screenHeight);
+  void SetLocator(Locator locator) { locator_ = locator; }
 
  private:
   std::vector<ScriptedInputEvent> events_;
@@ -56,6 +61,7 @@ class InputScript {
   int upFinger_ = 0;
   float upX_ = 0, upY_ = 0;
   int missed_ = 0;
+  Locator locator_ = nullptr;
 };
 
 }  // namespace vc

@@ -4,6 +4,7 @@
 // passed, a tutorial card) and not only the first frames.
 #include "app/Commands.h"
 #include "app/InputScript.h"
+#include "app/ScreenButtonLocator.h"
 #include "engine/Engine.h"
 #include "engine/Input.h"
 #include "engine/Time.h"
@@ -36,6 +37,7 @@ std::optional<int> TakeWindowInputOption(Args& args) {
     return 2;
   }
   auto feeder = std::make_shared<InputScript>(std::move(*script));
+  feeder->SetLocator(ScreenButtonLocator::CentreOnScreen);
   // Fed at the start of a frame, events reach the next one: feed those due by its end.
   Engine::FrameBeginHooks().AddPersistent([feeder] {
     feeder->FeedUntil(Time::RealtimeSinceStartup() + Time::UnscaledDeltaTime(), Input::ScreenWidth(),

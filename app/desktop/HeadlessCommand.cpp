@@ -6,6 +6,7 @@
 #include "app/Commands.h"
 #include "core/SfidaArcade.h"
 #include "app/InputScript.h"
+#include "app/ScreenButtonLocator.h"
 #include "core/GiornoDellaSettimana.h"
 #include "engine/DurableWriter.h"
 #include "engine/Engine.h"
@@ -280,6 +281,7 @@ std::optional<int> DescribeHeadless(const Args& args, AppDescription& app) {
     std::optional<InputScript> parsed = InputScript::Parse(text, error);
     if (!parsed) return Usage("bad input file " + o.inputFile + ": " + error);
     script = std::make_shared<InputScript>(std::move(*parsed));
+    script->SetLocator(ScreenButtonLocator::CentreOnScreen);
   }
 
   Random::Seed(o.seed);
