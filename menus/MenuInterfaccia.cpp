@@ -81,4 +81,15 @@ bool MenuInterfaccia::IsInterazioneAttiva() {
   return !ControllerMenu::IsCreato() || ControllerMenu::Instance()->interazioneAttiva;
 }
 
+void MenuInterfaccia::TornaAllaHome(Modalita modalitaUscita) {
+  if (!IsInterazioneAttiva() || !controller) return;
+  controller->CambiaScena(TipoMenu::Main);
+  controller->modalitaDalQualeSiamoUsciti = modalitaUscita;
+}
+
+void MenuInterfaccia::ApriShopSopra() {
+  if (!IsInterazioneAttiva()) return;
+  ControllerMenu::Instance()->CambiaMenu(TipoMenu::Shop, this, true, false);
+}
+
 }  // namespace vc

@@ -12,6 +12,7 @@
 // Entra, Esci, Chiudi.
 #pragma once
 
+#include "core/Modalita.h"
 #include "core/TipoMenu.h"
 #include "engine/Component.h"
 
@@ -60,6 +61,10 @@ class MenuInterfaccia : public Component {
 
  protected:
   void AssicuraCreato();
+  // The result screens' shared actions: home to the main menu, centred on the mode's card; the
+  // shop over this screen, which stays (inactive) to come back to.
+  void TornaAllaHome(Modalita modalitaUscita);
+  void ApriShopSopra();
 
  private:
   bool creato_ = false;

@@ -126,16 +126,9 @@ void MenuPostArcade::ModaleNo() {
   if (modaleRewardedAd) modaleRewardedAd->Chiudi();
 }
 
-void MenuPostArcade::PremiHome() {
-  if (!IsInterazioneAttiva() || !controller) return;
-  controller->CambiaScena(TipoMenu::Main);
-  controller->modalitaDalQualeSiamoUsciti = Modalita::Arcade;
-}
+void MenuPostArcade::PremiHome() { TornaAllaHome(Modalita::Arcade); }
 
-void MenuPostArcade::PremiShop() {
-  if (!IsInterazioneAttiva()) return;
-  ControllerMenu::Instance()->CambiaMenu(TipoMenu::Shop, this, true, false);
-}
+void MenuPostArcade::PremiShop() { ApriShopSopra(); }
 
 void MenuPostArcade::PremiRiprova() {
   if (!IsInterazioneAttiva() || !controller) return;

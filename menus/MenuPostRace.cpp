@@ -84,16 +84,9 @@ Routine MenuPostRace::RoutinePresentazione() {
   presentazioneFinita = true;
 }
 
-void MenuPostRace::PremiHome() {
-  if (!IsInterazioneAttiva() || !controller) return;
-  controller->CambiaScena(TipoMenu::Main);
-  controller->modalitaDalQualeSiamoUsciti = Modalita::Race;
-}
+void MenuPostRace::PremiHome() { TornaAllaHome(Modalita::Race); }
 
-void MenuPostRace::PremiShop() {
-  if (!IsInterazioneAttiva()) return;
-  ControllerMenu::Instance()->CambiaMenu(TipoMenu::Shop, this, true, false);
-}
+void MenuPostRace::PremiShop() { ApriShopSopra(); }
 
 void MenuPostRace::PremiRiprova() {
   if (!IsInterazioneAttiva() || !controller) return;

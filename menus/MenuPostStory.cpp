@@ -94,16 +94,9 @@ Routine MenuPostStory::RoutineStelle() {
   }
 }
 
-void MenuPostStory::PremiHome() {
-  if (!IsInterazioneAttiva() || !controller) return;
-  controller->CambiaScena(TipoMenu::Main);
-  controller->modalitaDalQualeSiamoUsciti = Modalita::Story;
-}
+void MenuPostStory::PremiHome() { TornaAllaHome(Modalita::Story); }
 
-void MenuPostStory::PremiShop() {
-  if (!IsInterazioneAttiva()) return;
-  ControllerMenu::Instance()->CambiaMenu(TipoMenu::Shop, this, true, false);
-}
+void MenuPostStory::PremiShop() { ApriShopSopra(); }
 
 void MenuPostStory::PremiProssimoLivello() {
   if (!IsInterazioneAttiva() || !controller || numeroLivello <= 0) return;
