@@ -115,7 +115,7 @@ runOnPhone(siteDir, { profilePrefix: 'verticora-meta-' }, async ({ page, url, li
   await picture(page, 'nuova');
   await tapButton(page, 'Bella');
   await tapButton(page, 'No');  // not now: it is equipped in the collection
-  await waitState(page, (x) => buttons(x, 'Gira').length === 0 || x.meta.diamonds === 0, 'the buy view');
+  await waitState(page, (x) => buttons(x, 'Gira').length > 0 && x.shell.interaction, 'the buy view');
   await tapButton(page, 'Indietro');
   await waitState(page, (x) => x.shell.menu === 'Main' && x.shell.interaction, 'the main menu again');
 
