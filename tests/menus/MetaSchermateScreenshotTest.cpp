@@ -1,5 +1,5 @@
-// Pictures of the meta-game's screens at a phone's size in two languages
-// (artifacts/menus/meta-*.png): the shop's buy view, its wheel, a new hand,
+// Pictures of the meta-game's screens at 720×1280 in three languages and at a
+// 1080×2400 phone's shape in two (artifacts/menus/meta-*.png): the shop's buy view, its wheel, a new hand,
 // the equip dialog, a miss and the free-spin dialog, the everything-owned
 // badge; the collection's side choice and carousel; the achievements list;
 // the local game services' leaderboard and achievement screens; the daily
@@ -399,7 +399,9 @@ INSTANTIATE_TEST_SUITE_P(Telefono, ShopIndietroTest,
 INSTANTIATE_TEST_SUITE_P(Telefoni, MetaSchermateScreenshotTest,
                          ::testing::Values(ParametriSchermate{test::kTelefono720, SystemLanguage::English, "en"},
                                            ParametriSchermate{test::kTelefono720, SystemLanguage::Italian, "it"},
-                                           ParametriSchermate{test::kTelefono720, SystemLanguage::German, "de"}),
+                                           ParametriSchermate{test::kTelefono720, SystemLanguage::German, "de"},
+                                           ParametriSchermate{test::kTelefonoAlto, SystemLanguage::English, "en"},
+                                           ParametriSchermate{test::kTelefonoAlto, SystemLanguage::German, "de"}),
                          test::NomeParametri);
 
 }  // namespace
