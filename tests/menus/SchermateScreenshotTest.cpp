@@ -8,12 +8,24 @@
 #include "menus/AnteprimaRace.h"
 #include "menus/GestoreCarosello.h"
 #include "menus/MenuArcade.h"
+#include "menus/MenuOptions.h"
 #include "menus/MenuLeaderboard.h"
 #include "menus/MenuPostArcade.h"
 #include "menus/MenuPostRace.h"
 #include "menus/MenuRace.h"
 #include "menus/Modale.h"
+#include "engine/FileSystem.h"
+#include "engine/Input.h"
+#include "framework/Accessibilita.h"
+#include "render/ui/RectMask.h"
+#include "render/ui/ScrollRect.h"
+#include "render/ui/Slider.h"
 #include "render/ui/Text.h"
+#include "render/ui/Toggle.h"
+#include "shell/SaveManager.h"
+
+#include <cstdlib>
+#include <filesystem>
 #include "tests/menus/SchermateFixture.h"
 
 namespace vc {
@@ -117,6 +129,143 @@ TEST_P(SchermateScreenshotTest, RaceResult) {
   EXPECT_GT(PixelDisegnati(Scatta("postrace")), 1000);
   ControllaImpaginazione(m->GetGameObject(), "post race");
 }
+
+// The options screen under a finger: its rows scroll, coast and clip; a drag that starts on a
+// switch flips nothing; a tap applies at once; closing writes the option files.
+class OpzioniTest : public test::SchermateFixture {
+ protected:
+  static Vector2 Centro(const Component* c) {
+    float x0, y0, x1, y1;
+    Box(RectTransform::Of(c->GetGameObject()), x0, y0, x1, y1);
+    return {(x0 + x1) * 0.5f, (y0 + y1) * 0.5f};
+  }
+  static void Tocca(const Component* c) {
+    const Vector2 p = Centro(c);
+    Input::FeedTouchDown(0, p);
+    Frames(3);
+    Input::FeedTouchUp(0, p);
+    Frames(3);
+  }
+  MenuOptions* ApriOpzioni() {
+    auto* m = static_cast<MenuOptions*>(Apri(TipoMenu::Options, 60));
+    EXPECT_NE(m, nullptr);
+    return m;
+  }
+};
+
+TEST_P(OpzioniTest, TheRowsScrollCoastAndClipAndADragStartedOnASwitchFlipsNothing) {
+  MenuOptions* m = ApriOpzioni();
+  ASSERT_NE(m, nullptr);
+  ASSERT_NE(m->lista, nullptr);
+  RectTransform* contenuto = m->lista->Content();
+  const RectMask* maschera = m->lista->GetGameObject()->GetComponent<RectMask>();
+  ASSERT_NE(maschera, nullptr);
+  // The window of the list lies inside the panel's face.
+  float px0, py0, px1, py1;
+  Box(RectTransform::Of(m->lista->GetTransform()->Parent()->GetGameObject()), px0, py0, px1, py1);
+  const Vector4 clip = maschera->ScreenClip();
+  EXPECT_TRUE(clip.x >= px0 && clip.y >= py0 && clip.z <= px1 && clip.w <= py1);
+  // At 9:16 the last row starts below the window: the list has to scroll to show it.
+  float x0, y0, x1, y1;
+  Box(RectTransform::Of(m->toggleTestoGrande->GetGameObject()), x0, y0, x1, y1);
+  ASSERT_LT(y0, clip.y) << "the rows all fit: nothing to scroll";
+
+  // A quick upward flick from the vibration switch: the rows follow, coast on, and the switch stays.
+  const bool vibrazione = m->toggleVibrazione->IsOn();
+  auto trascina = [](const Component* da, int passi, float passo) {
+    Vector2 dito = Centro(da);
+    Input::FeedTouchDown(0, dito);
+    Frames(2);
+    for (int i = 0; i < passi; ++i) {
+      dito.y += passo;
+      Input::FeedTouchMove(0, dito);
+      Frames(1);
+    }
+    Input::FeedTouchUp(0, dito);
+    Frames(1);
+  };
+  const float y = contenuto->AnchoredPosition().y;
+  trascina(m->toggleVibrazione, 4, 12);
+  const float rilascio = contenuto->AnchoredPosition().y;
+  EXPECT_GT(rilascio, y + 40) << "the rows did not follow the finger";
+  Frames(6);
+  EXPECT_GT(contenuto->AnchoredPosition().y, rilascio + 5) << "no coasting after the release";
+  EXPECT_EQ(m->toggleVibrazione->IsOn(), vibrazione) << "the drag's release flipped the switch";
+  trascina(m->toggleVibrazione, 8, 40);  // past the end: the list springs back to it
+  Frames(120);
+  EXPECT_EQ(m->toggleVibrazione->IsOn(), vibrazione) << "the drag's release flipped the switch";
+  Scatta("options-scorse");
+  ControllaImpaginazione(m->GetGameObject(), "options, scrolled");
+  // Scrolled to its end: the last row is whole inside the window, the first one cut off by it.
+  Box(RectTransform::Of(m->toggleTestoGrande->GetGameObject()), x0, y0, x1, y1);
+  const Vector4 dopo = maschera->ScreenClip();
+  EXPECT_GE(y0, dopo.y - 1);
+  Box(RectTransform::Of(m->sliderVolume->GetGameObject()), x0, y0, x1, y1);
+  EXPECT_GT(y1, dopo.w) << "the first row should have left the window";
+
+  // A tap (no drag) on a row's switch works inside the list and is applied at once.
+  const bool grande = m->toggleTestoGrande->IsOn();
+  Tocca(m->toggleTestoGrande);
+  EXPECT_NE(m->toggleTestoGrande->IsOn(), grande);
+  EXPECT_EQ(Accessibilita::testoGrande, !grande);
+  Accessibilita::Reimposta();
+}
+
+TEST_P(OpzioniTest, ChangesApplyAtOnceAndClosingWritesTheOptionFiles) {
+  char modello[] = "/tmp/vc-opzioni-XXXXXX";
+  ASSERT_NE(mkdtemp(modello), nullptr);
+  const std::string cartella = modello;
+  setenv("VERTICORA_DATA_DIR", cartella.c_str(), 1);
+  FileSystem::SetDataPath("");
+  SaveManager::ReimpostaPerTest();
+  Controller::salvataggioDisattivato = false;
+  OpzioniManager* o = OpzioniManager::Instance();
+  o->CaricaImpostazioni();  // a first run: no files, the defaults
+  o->ApplicaImpostazioni();
+  ASSERT_EQ(Application::TargetFrameRate(), 60);
+  const std::string salvati = FileSystem::Join(FileSystem::DataPath(), "saveData");
+  EXPECT_EQ(FileSystem::DataPath(), cartella);
+
+  MenuOptions* m = ApriOpzioni();
+  ASSERT_NE(m, nullptr);
+  Tocca(m->toggleBatterySave);
+  EXPECT_EQ(Application::TargetFrameRate(), OpzioniGrafiche::fpsRisparmioBatteria) << "not applied at once";
+  Tocca(m->toggleMovimentoRidotto);
+  EXPECT_TRUE(Accessibilita::movimentoRidotto) << "not applied at once";
+  m->sliderVolume->SetValue(0.25f);
+  EXPECT_FALSE(std::filesystem::exists(FileSystem::Join(salvati, "OpzioniGrafiche.dat"))) << "written before the close";
+
+  Bottone* indietro = nullptr;
+  for (Bottone* b : m->GetGameObject()->GetComponentsInChildren<Bottone>())
+    if (b->GetGameObject()->Name() == "Indietro") indietro = b;
+  ASSERT_NE(indietro, nullptr);
+  Tocca(indietro);
+  Frames(60);
+  auto leggi = [&](const char* nome) { return FileSystem::ReadText(FileSystem::Join(salvati, nome)).value_or(""); };
+  EXPECT_NE(leggi("OpzioniGrafiche.dat").find("\"fpsMassimi\":40"), std::string::npos) << leggi("OpzioniGrafiche.dat");
+  EXPECT_NE(leggi("OpzioniAccessibilita.dat").find("\"movimentoRidotto\":true"), std::string::npos);
+  EXPECT_NE(leggi("OpzioniAudio.dat").find("\"volume\":0.25"), std::string::npos) << leggi("OpzioniAudio.dat");
+  EXPECT_NE(leggi("OpzioniVarie.dat").find("\"vibrazione\":true"), std::string::npos);
+  // Read back as the next start reads them.
+  o->SetFpsMassimi(60);
+  o->SetMovimentoRidotto(false);
+  o->CaricaImpostazioni();
+  EXPECT_EQ(o->opzioniGrafiche.fpsMassimi, OpzioniGrafiche::fpsRisparmioBatteria);
+  EXPECT_TRUE(o->opzioniAccessibilita.movimentoRidotto);
+  EXPECT_FLOAT_EQ(o->opzioniAudio.volume, 0.25f);
+
+  Controller::salvataggioDisattivato = true;
+  unsetenv("VERTICORA_DATA_DIR");
+  FileSystem::SetDataPath("");
+  SaveManager::ReimpostaPerTest();
+  std::filesystem::remove_all(cartella);
+  Accessibilita::Reimposta();
+}
+
+INSTANTIATE_TEST_SUITE_P(Telefono, OpzioniTest,
+                         ::testing::Values(ParametriSchermate{test::kTelefono720, SystemLanguage::English, "en"},
+                                           ParametriSchermate{test::kTelefono720, SystemLanguage::German, "de"}),
+                         test::NomeParametri);
 
 INSTANTIATE_TEST_SUITE_P(Telefoni, SchermateScreenshotTest,
                          ::testing::Values(ParametriSchermate{test::kTelefono720, SystemLanguage::English, "en"},
