@@ -7,6 +7,7 @@
 #include "menus/MenuStory.h"
 #include "menus/AnteprimaRace.h"
 #include "menus/GestoreCarosello.h"
+#include "menus/KitMenu.h"
 #include "menus/MenuArcade.h"
 #include "menus/MenuOptions.h"
 #include "menus/MenuLeaderboard.h"
@@ -126,8 +127,25 @@ TEST_P(SchermateScreenshotTest, RaceResult) {
   ASSERT_NE(m, nullptr);
   EXPECT_EQ(m->scrittaTempo->GetText(), "16:40:00");  // the screen's test time, 100000 hundredths
   EXPECT_EQ(m->scrittaTempoMigliore->GetText(), "??:??");
+  EXPECT_FALSE(m->scrittaDistacco->GetGameObject()->ActiveInHierarchy());  // no ghost raced
   EXPECT_GT(PixelDisegnati(Scatta("postrace")), 1000);
   ControllaImpaginazione(m->GetGameObject(), "post race");
+  // Against the ghost of the day's best: ahead, behind, level.
+  struct Caso {
+    int centesimi;
+    const char* frase;
+    const char* quanto;
+  };
+  for (const Caso& c : {Caso{245, "Testi/Race/DavantiAlFantasma", " 0:02.45"}, Caso{-6130, "Testi/Race/DietroAlFantasma", " 1:01.30"},
+                        Caso{0, "Testi/Race/PariAlFantasma", ""}}) {
+    m->MostraDistacco(c.centesimi);
+    EXPECT_EQ(m->scrittaDistacco->GetText(), KitMenu::Testo(c.frase) + c.quanto);
+    EXPECT_TRUE(m->scrittaDistacco->GetGameObject()->ActiveInHierarchy());
+    Frames(2);
+    ControllaImpaginazione(m->GetGameObject(), std::string("post race, ghost ") + c.frase);
+  }
+  m->MostraDistacco(-6130);
+  Scatta("postrace-fantasma");
 }
 
 // The options screen under a finger: its rows scroll, coast and clip; a drag that starts on a
