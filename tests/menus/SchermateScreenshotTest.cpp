@@ -1,7 +1,8 @@
 // Pictures of every menu screen and modal, at 720×1280 and at a 1080×2400
 // phone's shape, in English and German (the longest words), saved as
 // artifacts/menus/*.png; each is measured: texts whole and inside their boxes,
-// controls on the screen and big enough for a thumb.
+// controls on the screen and big enough for a thumb. Also: the options' list
+// under a finger and its files on closing, and toasts over the result screens.
 #include "menus/MenuMain.h"
 #include "menus/MenuPostStory.h"
 #include "menus/MenuStory.h"
@@ -15,6 +16,9 @@
 #include "menus/MenuPostRace.h"
 #include "menus/MenuRace.h"
 #include "menus/Modale.h"
+#include "framework/PoolSystem.h"
+#include "menus/Toast.h"
+#include "play/ControllerLivello.h"
 #include "engine/FileSystem.h"
 #include "engine/Input.h"
 #include "framework/Accessibilita.h"
@@ -66,10 +70,20 @@ TEST_P(SchermateScreenshotTest, StoryMenu) {
 }
 
 TEST_P(SchermateScreenshotTest, StoryResult) {
-  MenuInterfaccia* m = Apri(TipoMenu::PostStory, 30);
+  // What a player sees after winning level 4 perfectly: the screen reads the level's controller
+  // (switched off: only its results are asked, no climb starts).
+  controller->livelloDaCaricare = controller->listaLivelli[3];
+  auto* livello = GameObject::Create("ControllerLivello")->AddComponent<ControllerLivello>();
+  livello->SetEnabled(false);
+  livello->risultatiStory.stelleOttenute = 4;
+  livello->risultatiStory.stelleCheAvevaPrimaDiFinireIlLivello = 9;
+  auto* m = static_cast<MenuPostStory*>(Apri(TipoMenu::PostStory, 30));
   ASSERT_NE(m, nullptr);
-  static_cast<MenuPostStory*>(m)->AccendiStelleProva();  // a perfect result
+  EXPECT_EQ(m->numeroLivello, 4);
+  EXPECT_EQ(m->scrittaLivello->GetText(), "4");
   Frames(60 * 7);
+  EXPECT_TRUE(m->presentazioneFinita);
+  EXPECT_TRUE(m->pulsantePlay->ActiveInHierarchy());
   test::Picture p = Scatta("poststory");
   EXPECT_GT(PixelDisegnati(p), 1000);
   ControllaImpaginazione(m->GetGameObject(), "post story");
@@ -283,6 +297,52 @@ TEST_P(OpzioniTest, ChangesApplyAtOnceAndClosingWritesTheOptionFiles) {
 INSTANTIATE_TEST_SUITE_P(Telefono, OpzioniTest,
                          ::testing::Values(ParametriSchermate{test::kTelefono720, SystemLanguage::English, "en"},
                                            ParametriSchermate{test::kTelefono720, SystemLanguage::German, "de"}),
+                         test::NomeParametri);
+
+// A toast over a result screen (an unlock at the top, an achievement's diamond at the bottom)
+// leaves every button free to press, on a 9:16 phone and on a tall notched one.
+class ToastRisultatiTest : public test::SchermateFixture {};
+
+TEST_P(ToastRisultatiTest, ToastsAtTheTopAndBottomLeaveTheResultScreensButtonsFree) {
+  DatiToast dati;
+  dati.scritta.listaTraduzioni = {Traduzione(dati.scritta.LinguaInUso())};
+  dati.scritta.listaTraduzioni[0].testo = "A new mode is open: a toast long enough to fill its whole pill";
+  for (TipoMenu tipo : {TipoMenu::PostStory, TipoMenu::PostArcade, TipoMenu::PostRace}) {
+    MenuInterfaccia* m = Apri(tipo, 60 * 6);  // the presentation ends, the bars are in
+    ASSERT_NE(m, nullptr);
+    for (TipoToast direzione : {TipoToast::Alto, TipoToast::Basso}) {
+      SCOPED_TRACE(std::string(ControllerMenu::NomeMenu(tipo)) + (direzione == TipoToast::Alto ? " top" : " bottom"));
+      controller->TogliToastAttivi();
+      Frames(30);
+      controller->Toast(dati, 3.0f, direzione);
+      Frames(40);
+      ASSERT_EQ(controller->ToastAttivi(), 1);
+      const vc::Toast* toast = nullptr;
+      for (vc::Toast* t : controller->poolToast->GetGameObject()->GetComponentsInChildren<vc::Toast>())
+        if (t->isAttivo) toast = t;
+      ASSERT_NE(toast, nullptr);
+      float tx0, ty0, tx1, ty1;
+      Box(RectTransform::Of(toast->GetGameObject()), tx0, ty0, tx1, ty1);
+      EXPECT_TRUE(tx0 >= -1 && ty0 >= -1 && tx1 <= Screen::Width() + 1 && ty1 <= Screen::Height() + 1) << "the toast is off screen";
+      int bottoni = 0;
+      for (Bottone* b : m->GetGameObject()->GetComponentsInChildren<Bottone>()) {
+        if (!b->GetGameObject()->ActiveInHierarchy()) continue;
+        float x0, y0, x1, y1;
+        Box(RectTransform::Of(b->GetGameObject()), x0, y0, x1, y1);
+        if (x1 - x0 >= Screen::Width() - 1 && y1 - y0 >= Screen::Height() - 1) continue;  // a full-screen touch area
+        ++bottoni;
+        EXPECT_TRUE(x1 <= tx0 || x0 >= tx1 || y1 <= ty0 || y0 >= ty1) << "the toast covers " << b->GetGameObject()->Name();
+      }
+      EXPECT_GE(bottoni, 3);  // home, shop and the bottom bar's
+      if (tipo == TipoMenu::PostStory) Scatta(direzione == TipoToast::Alto ? "poststory-toast-alto" : "poststory-toast-basso");
+    }
+    controller->TogliToastAttivi();
+  }
+}
+
+INSTANTIATE_TEST_SUITE_P(Telefoni, ToastRisultatiTest,
+                         ::testing::Values(ParametriSchermate{test::kTelefono720, SystemLanguage::English, "en"},
+                                           ParametriSchermate{test::kTelefonoAlto, SystemLanguage::German, "de"}),
                          test::NomeParametri);
 
 INSTANTIATE_TEST_SUITE_P(Telefoni, SchermateScreenshotTest,
