@@ -100,7 +100,8 @@ void RegistraSchermataOptions() {
       const int i = 5 + static_cast<int>(riga);
       Toggle* t = KitMenu::Interruttore(nome, Riga(p, primo - i * passo, icona, RigheAccessibilita::Etichetta(riga), kTestoAccanto), {1, 0.5f}, {-120, 0},
                                         KitMenu::Race());
-      t->OnValueChanged().Add([menu, riga](bool v) { menu->AccessibilitaCambiata(riga, v); });
+      const RigaA questa = riga;  // a structured binding cannot be captured by every compiler (clang 14)
+      t->OnValueChanged().Add([menu, questa](bool v) { menu->AccessibilitaCambiata(questa, v); });
       *campo = t;
     }
     menu->sliderVolume->OnValueChanged().Add([menu](float v) { menu->VolumeCambiato(v); });
