@@ -345,7 +345,7 @@ TEST_P(ShopIndietroTest, BackLeavesTheShopFromEveryViewAndTheScreenUnderItReturn
     S().diamanti = 3;
     if (c.vista == Vista::ManoPosseduta)
       for (int i = 0; i < 6; ++i) S().AggiungiManoAllaCollezione(static_cast<Skin>(i), TipoMano::Destra);
-    MenuInterfaccia* sotto = Apri(c.sotto, 60 * 4);
+    MenuInterfaccia* sotto = Apri(c.sotto, 90);
     ASSERT_NE(sotto, nullptr);
     ControllerMenu::Instance()->CambiaMenu(TipoMenu::Shop, sotto, true, false);
     Frames(90);
