@@ -2,6 +2,7 @@
 
 #include "engine/DurableWriter.h"
 #include "engine/Log.h"
+#include "engine/Resources.h"
 #include "engine/RunReport.h"
 #include "ladder/Livello.h"
 #include "meta/AchievementManager.h"
@@ -143,8 +144,12 @@ void Controller::ImpostaVolumeMusica(float valore) { MusicManager::Instance()->I
 
 void Controller::CaricaListaLivelli() {
   listaLivelli.clear();
+  // The story ends at the first number with no level: that is the list's end, not a fault. A
+  // level that is there but unreadable still ends the list, and its loader says why.
   for (int n = 1;; ++n) {
-    std::shared_ptr<Livello> l = CaricaLivelloDaRisorse("Livelli/Livello_" + std::to_string(n));
+    const std::string percorso = "Livelli/Livello_" + std::to_string(n);
+    if (!Resources::Exists(percorso)) break;
+    std::shared_ptr<Livello> l = CaricaLivelloDaRisorse(percorso);
     if (!l) break;
     listaLivelli.push_back(std::move(l));
   }

@@ -153,8 +153,9 @@ Routine Controller::ScegliSalvataggio() {
     }
   }
 
-  // Normalisation: the record fits the game's levels, achievements and skins.
-  CaricaListaLivelli();
+  // Normalisation: the record fits the game's levels, achievements and skins (the levels were
+  // listed when start-up began; the content does not change while the game runs).
+  if (listaLivelli.empty()) CaricaListaLivelli();
   const std::vector<std::string> idAchievement = AchievementManager::IdentificativiAchievement();
   for (const std::string& riga : salvataggio.Normalizza(static_cast<int>(listaLivelli.size()), idAchievement))
     Debug::LogWarning("SALVATAGGIO: valore corretto: " + riga);

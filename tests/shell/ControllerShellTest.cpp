@@ -8,6 +8,7 @@
 #include "engine/Engine.h"
 #include "engine/GameServices.h"
 #include "engine/Log.h"
+#include "engine/Resources.h"
 #include "engine/SceneManager.h"
 #include "ladder/Livello.h"
 #include "meta/AdManager.h"
@@ -86,8 +87,13 @@ TEST_F(ControllerShellTest, RaceBoardsAreNamedAfterTheWeekdayAndAnyOtherDayIsMon
 }
 
 TEST_F(ControllerShellTest, TheStoryLevelNumberCountsFromOneOrZeroAndALevelOutsideTheListIsZero) {
+  LogCapture log;
   controller->CaricaListaLivelli();
   ASSERT_GE(controller->listaLivelli.size(), 3u);
+  // The list ends at the first missing number, and reaching it is no warning or error.
+  EXPECT_TRUE(Resources::Exists("Livelli/Livello_" + std::to_string(controller->listaLivelli.size())));
+  EXPECT_FALSE(Resources::Exists("Livelli/Livello_" + std::to_string(controller->listaLivelli.size() + 1)));
+  for (const LogEntry& e : log.Entries()) EXPECT_EQ(e.level, LogLevel::Info) << e.message;
   const Livello* terzo = controller->listaLivelli[2].get();
   EXPECT_EQ(controller->GetNumeroLivello(terzo), 3);
   EXPECT_EQ(controller->GetNumeroLivello(terzo, true), 2);
