@@ -5,8 +5,10 @@
 // and records, in milliseconds since navigation: the three game files' arrival (the page's
 // resource timings), the code compiled (the page's WebAssembly calls, watched), the marks the
 // game leaves on the page's timeline (its main function, the GL context, the audio device, the
-// stored files, the first scene built), its first frame on screen (Module.vcFirstFrameMs) and the
-// main menu on screen with touches on (the game's own state, as tests/web/shell_test.mjs reads it).
+// stored files, the first scene built), its first frame on screen (Module.vcFirstFrameMs), the
+// main menu taking touches (the curtain still fading) and the main menu on screen with touches on
+// and the curtain gone (the game's own state, as tests/web/shell_test.mjs reads it), and the frames
+// the game had drawn by then.
 // Prints each run and the medians, with the machine's load average. --cpu-profile keeps the last
 // run's Chromium CPU profile (DevTools' format) and prints the functions that took the most time
 // of the main thread (the code's own names need a build linked with --profiling-funcs).
@@ -41,7 +43,7 @@ function watchCompile() {
 }
 
 const PHASES = ['js', 'wasm', 'data', 'compiled', 'vc:main', 'vc:gl', 'vc:audio', 'vc:storage', 'vc:scene',
-  'firstFrame', 'menu'];
+  'firstFrame', 'touches', 'menu', 'frames'];
 
 async function oneRun(keepProfile) {
   let result = null;
@@ -54,10 +56,18 @@ async function oneRun(keepProfile) {
       await cdp.send('Profiler.start');
     }
     await page.goto(url);
+    // Touches reach the main menu (the curtain, fading, no longer takes them) ...
+    const touches = page.waitForFunction(() => {
+      if (!window.Module || !Module.vcState) return false;
+      const s = JSON.parse(Module.vcState()).shell;
+      return s && s.menu === 'Main' && s.interaction ? performance.now() : false;
+    }, null, { polling: 20, timeout: 60000 }).then((h) => h.jsonValue()).catch(() => null);
+    // ... and the curtain is gone (what tests/web/shell_test.mjs counts).
     const menu = await page.waitForFunction(() => {
       if (!window.Module || !Module.vcState) return false;
       const s = JSON.parse(Module.vcState()).shell;
-      return s && s.initialised && s.menu === 'Main' && s.interaction && !s.loader ? performance.now() : false;
+      return s && s.initialised && s.menu === 'Main' && s.interaction && !s.loader
+        ? { at: performance.now(), frames: Module.vcFrames() } : false;
     }, null, { polling: 20, timeout: 60000 }).then((h) => h.jsonValue()).catch(() => null);
     if (!menu) fail('the main menu never became interactive');
     const phases = await page.evaluate(() => {
@@ -70,7 +80,9 @@ async function oneRun(keepProfile) {
       for (const m of performance.getEntriesByType('mark')) if (m.name.startsWith('vc:')) p[m.name] = m.startTime;
       return p;
     });
-    phases.menu = menu;
+    phases.touches = await touches;
+    phases.menu = menu.at;
+    phases.frames = menu.frames;
     if (cdp) {
       const { profile } = await cdp.send('Profiler.stop');
       fs.writeFileSync(keepProfile, JSON.stringify(profile));
