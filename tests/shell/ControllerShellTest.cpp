@@ -97,10 +97,24 @@ TEST_F(ControllerShellTest, TheStoryLevelNumberCountsFromOneOrZeroAndALevelOutsi
   const Livello* terzo = controller->listaLivelli[2].get();
   EXPECT_EQ(controller->GetNumeroLivello(terzo), 3);
   EXPECT_EQ(controller->GetNumeroLivello(terzo, true), 2);
-  Livello estraneo;
-  estraneo.nome = "Livelli/Livello_Lunedi";
-  EXPECT_EQ(controller->GetNumeroLivello(&estraneo), 0);
+  const int ultimo = static_cast<int>(controller->listaLivelli.size());
+  EXPECT_EQ(controller->GetNumeroLivello(controller->listaLivelli.back().get()), ultimo);
+  // Only the list's own names: a race level, a padded or signed number, one past the story's end.
+  for (const std::string& nome : {std::string("Livelli/Livello_Lunedi"), std::string("Livelli/Livello_03"),
+                                  std::string("Livelli/Livello_-3"), std::string("Livelli/Livello_"),
+                                  std::string("Livello_3"), "Livelli/Livello_" + std::to_string(ultimo + 1)}) {
+    Livello estraneo;
+    estraneo.nome = nome;
+    EXPECT_EQ(controller->GetNumeroLivello(&estraneo), 0) << nome;
+    EXPECT_EQ(controller->GetNumeroLivello(&estraneo, true), 0) << nome;
+  }
   EXPECT_EQ(controller->GetNumeroLivello(nullptr, true), 0);
+  // Counting alone gives the same numbers, without the levels read.
+  const std::shared_ptr<Livello> tenuto = controller->listaLivelli[2];
+  controller->listaLivelli.clear();
+  controller->ContaLivelliStoria();
+  EXPECT_EQ(controller->NumeroLivelliStoria(), ultimo);
+  EXPECT_EQ(controller->GetNumeroLivello(tenuto.get()), 3);
 }
 
 TEST_F(ControllerShellTest, AllScoresGoToTheirBoardsAndRaceDaysWithoutATimeAreLeftOut) {
