@@ -1,0 +1,90 @@
+// The rung card in the real play scene, level 2 from a new player's record:
+// the card of the hot rung comes up before that rung is within reach, with
+// the rung on screen and the game frozen; it does not close in its first
+// second, a tap then closes it and climbs; the climb goes past the hot rung
+// with no second card, and the next run with the same record shows none. A
+// level played without a game controller (no record to remember it in)
+// shows no card.
+#include "engine/RunReport.h"
+#include "play/PrimaVistaPioli.h"
+#include "play/Tutorial.h"
+#include "presentation/Risorse.h"
+#include "presentation/SuggerimentoPiolo.h"
+#include "render/Camera.h"
+#include "render/Screen.h"
+#include "tests/integration/ModesFixture.h"
+
+namespace vc::test {
+namespace {
+
+class PrimaVistaPioliTest : public ModesTest {
+ protected:
+  void Livello2() {
+    auto livello = Risorse::PrendiLivello(2);
+    ASSERT_TRUE(livello);
+    mosseLivello = livello->mosseConsentite;
+    Costruisci(Modalita::Story, livello->mappa);
+  }
+  int SlotAlto() const { return EditorLivelli::SlotDaAltezza(std::max(Destra(), Sinistra())); }
+  static Json Climb() {
+    Json r = Json::object();
+    RunReport::Fill(r);
+    return r["climb"];
+  }
+  static constexpr int kSlotCaldo = 13;  // the first hot rung of level 2 (map entry 12)
+};
+
+TEST_F(PrimaVistaPioliTest, TheHotRungsCardComesUpBeforeItIsInReachAndOnlyOnce) {
+  CreaController(Modalita::Story);
+  ASSERT_NO_FATAL_FAILURE(Livello2());
+  ASSERT_EQ(Climb()["rungCardsToCome"], Json::parse(R"([{"kind": "Incandescente", "slot": 13}])"));
+  while (!controller->isTutorialAttivo && SlotAlto() < kSlotCaldo) Tap();
+  ASSERT_TRUE(controller->isTutorialAttivo) << "no card before the hot rung";
+  EXPECT_EQ(controller->tutorialAperto.Get(), controller->tutorialPiolo.Get());
+  // Not within reach (the next grip is one slot over the higher hand), yet close and on screen.
+  EXPECT_GT(kSlotCaldo, SlotAlto() + 1);
+  EXPECT_LE(kSlotCaldo, SlotAlto() + PrimaVistaPioli::anticipo);
+  const Vector3 suSchermo = Camera::Main()->WorldToScreenPoint(Vector3(7.5f, kSlotCaldo * 10.0f, 0.0f));
+  EXPECT_GT(suSchermo.y, 0.0f);
+  EXPECT_LT(suSchermo.y, static_cast<float>(Screen::Height()));
+  EXPECT_EQ(Climb()["rungCard"], "Incandescente");
+  EXPECT_EQ(Time::TimeScale(), 0.0f);
+  EXPECT_TRUE(controllerDiGioco->salvataggio.IsPioloVisto(TipoPiolo::Incandescente));
+
+  const float prima = std::max(Destra(), Sinistra());
+  giocatore->Tap();  // too early: the card stays
+  Secondi(0.5);
+  EXPECT_TRUE(controller->isTutorialAttivo);
+  EXPECT_EQ(std::max(Destra(), Sinistra()), prima);
+  Secondi(0.6);
+  Tap();  // closes it and climbs
+  EXPECT_FALSE(controller->isTutorialAttivo);
+  EXPECT_EQ(Time::TimeScale(), 1.0f);
+  EXPECT_GT(std::max(Destra(), Sinistra()), prima);
+
+  SaliFino((kSlotCaldo + 3) * 10.0f);
+  EXPECT_FALSE(giocatore->isMorto);
+  EXPECT_EQ(Climb()["rungCards"], 1);
+
+  // The next run with the same record: nothing to introduce.
+  ASSERT_NO_FATAL_FAILURE(Livello2());
+  EXPECT_TRUE(Climb()["rungCardsToCome"].empty());
+  bool carta = false;
+  dopoOgniFrame = [&] { carta = carta || controller->isTutorialAttivo; };
+  SaliFino((kSlotCaldo + 3) * 10.0f);
+  EXPECT_FALSE(carta);
+  EXPECT_EQ(Climb()["rungCards"], 0);
+}
+
+TEST_F(PrimaVistaPioliTest, WithoutAGameControllerNoCardComesUp) {
+  ASSERT_NO_FATAL_FAILURE(Livello2());
+  EXPECT_TRUE(Climb()["rungCardsToCome"].empty());
+  bool carta = false;
+  dopoOgniFrame = [&] { carta = carta || controller->isTutorialAttivo; };
+  SaliFino((kSlotCaldo - 2) * 10.0f);
+  EXPECT_GE(SlotAlto(), kSlotCaldo - PrimaVistaPioli::anticipo);
+  EXPECT_FALSE(carta);
+}
+
+}  // namespace
+}  // namespace vc::test
