@@ -8,6 +8,7 @@
 #include "ladder/Giocatore.h"
 #include "ladder/Livello.h"
 #include "ladder/Mano.h"
+#include "presentation/Risorse.h"
 #include "play/ControllerLivello.h"
 #include "play/Tutorial.h"
 #include "play/TutorialLivello.h"
@@ -18,12 +19,6 @@
 namespace vc {
 
 namespace {
-
-// Any gesture of the play area closes the card (and is carried out), as on the first level's card.
-const std::vector<TipoComandoInput> kComandi = {
-    TipoComandoInput::Tap,      TipoComandoInput::TapRight,   TipoComandoInput::TapLeft,
-    TipoComandoInput::LongPress, TipoComandoInput::SwipeUp,   TipoComandoInput::SwipeDown,
-    TipoComandoInput::SwipeRight, TipoComandoInput::SwipeLeft};
 
 bool Visto(int32_t visti, TipoPiolo tipo) {
   const auto v = static_cast<int32_t>(tipo);
@@ -55,7 +50,19 @@ void PrimaVistaPioli::Prepara() {
   IControllerGioco* gioco = c.ControllerGioco();
   const Livello* livello = c.LivelloCorrente();
   if (!c.IsStory() || !gioco || !livello) return;
-  piano_ = PrimiNuovi(livello->mappa, gioco->Salvataggio().pioliVisti);
+  SalvataggioVerticora& record = gioco->Salvataggio();
+  // A record from before the cards knows no kind, though its player has climbed past many: the
+  // kinds of every story level it already has stars for count as met.
+  if (record.pioliVisti == 0) {
+    const int numero = gioco->GetNumeroLivello(livello, true);
+    for (int i = 0; i < numero && i < static_cast<int>(record.listaProgressoLivelli.size()); ++i) {
+      if (record.listaProgressoLivelli[static_cast<size_t>(i)].stelline <= 0) continue;
+      if (auto prima = Risorse::PrendiLivello(i + 1))
+        for (const DatiPiolo& d : prima->mappa)
+          if (HaScheda(d.tipo)) record.SegnaPioloVisto(d.tipo);
+    }
+  }
+  piano_ = PrimiNuovi(livello->mappa, record.pioliVisti);
 }
 
 void PrimaVistaPioli::Aggiorna() {
@@ -87,9 +94,9 @@ void PrimaVistaPioli::Apri(const PioloNuovo& piolo) {
   if (!scheda || !g || !gioco) return;
   if (auto testo = StringaTradotta::Carica(SuggerimentoPiolo::PercorsoConsiglio(piolo.tipo))) dati_.scritta = *testo;
   dati_.animazioneDito = TipoAnimazioneDitoTutorial::Tap;
-  dati_.comandoPerProseguire = kComandi;
+  dati_.comandoPerProseguire.clear();  // closed by its button (a tap anywhere), not by a move
   dati_.mosseConsentite = g->mosseConsentite;  // the card gives and takes no move
-  dati_.modalitaAttesa = false;
+  dati_.modalitaAttesa = true;
   if (SuggerimentoPiolo* aspetto = scheda->GetComponent<SuggerimentoPiolo>())
     aspetto->Mostra(piolo.tipo, static_cast<float>(piolo.slot) * Costanti::distanzaPioliY);
   c.AppariTutorial(&dati_, scheda);

@@ -4,12 +4,15 @@
 // `anticipo` slots or fewer above the higher hand, the game freezes and the
 // rung card (a second Tutorial card, with SuggerimentoPiolo's ring on the
 // rung, the kind's glyph, name and a line of advice) comes up through the
-// level controller's tutorial bookkeeping, so it behaves like the first
-// level's card: one second before it can close, then any gesture closes it
-// and is carried out. The kind is marked seen in the record when the card
-// opens, and the record is saved when it closes, so a player meets each
-// card once; a run without a game controller (no record) shows none.
-// Normale (taught by the first level's card) and Nessuno have no card.
+// level controller's tutorial bookkeeping, so it freezes the game like the
+// first level's card and, after its first second, a tap anywhere closes it
+// (a card that waits for its button, the whole veil being the button): the
+// tap is not also a move. The kind is marked seen in the record when the
+// card opens, and the record is saved when it closes, so a player meets
+// each card once; a record from before the cards counts the kinds of the
+// story levels it has stars for as met. A run without a game controller (no
+// record) shows none. Normale (taught by the first level's card) and
+// Nessuno have no card.
 #pragma once
 
 #include "core/TipoPiolo.h"

@@ -60,7 +60,7 @@ float Freccia(P p, P a, P b, float w) {
   return Unione({Segmento(p, a, b, w), Segmento(p, b, s1, w), Segmento(p, b, s2, w)});
 }
 
-float Barra(P p, float y = 0) { return Scatola(p, {0, y}, {0.82f, 0.15f}, 0.15f); }
+float Barra(P p, float y = 0, float meta = 0.15f) { return Scatola(p, {0, y}, {0.82f, meta}, meta); }
 
 }  // namespace
 
@@ -68,12 +68,12 @@ float IconePioli::Distanza(TipoPiolo tipo, float x, float y) {
   const P p{x, y};
   switch (tipo) {
     case TipoPiolo::Mezzo:  // the left half, capped, and the outline of the half that is not there
-      return Unione({Scatola(p, {-0.42f, 0}, {0.42f, 0.17f}, 0.17f), std::fabs(Scatola(p, {0.5f, 0}, {0.34f, 0.15f}, 0.15f)) - 0.04f});
+      return Unione({Scatola(p, {-0.44f, 0}, {0.44f, 0.26f}, 0.22f), std::fabs(Scatola(p, {0.52f, 0}, {0.34f, 0.22f}, 0.2f)) - 0.05f});
     case TipoPiolo::Elettrico:  // a bolt
       return Poligono(p, {{0.18f, 0.92f}, {-0.48f, -0.08f}, {-0.04f, -0.08f}, {-0.22f, -0.92f}, {0.5f, 0.16f}, {0.06f, 0.16f}});
     case TipoPiolo::Spezzato:  // the bar with a jagged crack through it
-      return Taglia(Barra(p), Poligono(p, {{-0.02f, 0.4f}, {0.14f, 0.1f}, {-0.04f, -0.06f}, {0.1f, -0.4f}, {-0.08f, -0.4f},
-                                          {-0.2f, -0.06f}, {-0.04f, 0.1f}, {-0.18f, 0.4f}}));
+      return Taglia(Barra(p, 0, 0.26f), Poligono(p, {{0.02f, 0.5f}, {0.2f, 0.14f}, {-0.02f, -0.04f}, {0.14f, -0.5f},
+                                                   {-0.06f, -0.5f}, {-0.22f, -0.04f}, {0.0f, 0.14f}, {-0.16f, 0.5f}}));
     case TipoPiolo::Incandescente: {  // a flame with two licks and a tongue of fire cut out of its heart
       const float fiamma = Unione({Cerchio(p, {0, -0.42f}, 0.46f),
                                    Poligono(p, {{-0.46f, -0.36f}, {-0.52f, 0.18f}, {-0.24f, -0.02f}, {-0.16f, 0.5f},
@@ -95,11 +95,11 @@ float IconePioli::Distanza(TipoPiolo tipo, float x, float y) {
       }
       return d;
     }
-    case TipoPiolo::Salterino: {  // a spring under the bar, and the arrow up
-      float d = Scatola(p, {0, 0.1f}, {0.7f, 0.12f}, 0.12f);
-      const P zig[] = {{-0.4f, -0.05f}, {0.4f, -0.25f}, {-0.4f, -0.45f}, {0.4f, -0.65f}, {-0.4f, -0.85f}};
-      for (int i = 0; i + 1 < 5; ++i) d = std::min(d, Segmento(p, zig[i], zig[i + 1], 0.07f));
-      return Unione({d, Freccia(p, {0, 0.34f}, {0, 0.92f}, 0.08f)});
+    case TipoPiolo::Salterino: {  // the bar on a spring, and the arrow up
+      float d = Scatola(p, {0, -0.02f}, {0.72f, 0.13f}, 0.13f);
+      const P zig[] = {{-0.36f, -0.2f}, {0.36f, -0.37f}, {-0.36f, -0.54f}, {0.36f, -0.71f}, {-0.36f, -0.88f}};
+      for (int i = 0; i + 1 < 5; ++i) d = std::min(d, Segmento(p, zig[i], zig[i + 1], 0.075f));
+      return Unione({d, Freccia(p, {0, 0.24f}, {0, 0.92f}, 0.09f)});
     }
     case TipoPiolo::Razzo:  // a rocket: body, nose, fins and a window cut out
       return Taglia(Unione({Scatola(p, {0, -0.05f}, {0.22f, 0.5f}, 0.12f),

@@ -239,14 +239,19 @@ void CostruisciTutorial(ControllerLivello* controller) {
 // ---- the card that introduces a rung kind ----
 
 // A lighter veil than the tutorial card's, so the rung the ring shows stays bright; the card with
-// its "new rung" flag, the kind's tile and glyph, its name, the advice and the small print.
+// its "new rung" flag, the kind's tile and glyph, its name, the advice and the small print. It
+// waits for a tap anywhere (the veil is its button), which closes it without climbing: a player
+// who was tapping away when it came up does not also take a step they did not choose.
 void CostruisciSchedaPiolo(ControllerLivello* controller) {
   Canvas* tela = Tela("CanvasPioloNuovo", 40);  // over the HUD, like the tutorial card (one is up at a time)
   tela->SetReferenceResolution(Vector2(1080, 1920));
   tela->SetMatchShorterSide(true);
   GameObject* radice = tela->GetGameObject();
   auto* gruppo = radice->AddComponent<CanvasGroup>();
-  Velo(radice->GetTransform())->SetColor(Color(0.02f, 0.03f, 0.08f, 0.3f));
+  // The veil is the card's button: a tap anywhere closes the card, and goes no further.
+  Image* velo = Velo(radice->GetTransform());
+  velo->SetColor(Color(0.02f, 0.03f, 0.08f, 0.3f));
+  auto* bottone = velo->GetGameObject()->AddComponent<Bottone>();
 
   RectTransform* anello = Rettangolo("Anello", radice->GetTransform(), {0, 0}, {0, 0}, {0, 0}, {900, 150});
   Image* alone = anello->GetGameObject()->AddComponent<Image>();
@@ -288,6 +293,11 @@ void CostruisciSchedaPiolo(ControllerLivello* controller) {
   card->controllerLivello.Reset(controller);
   card->scritta = consiglio;
   card->canvasGroup = gruppo;
+  card->bottoneSkipTutorial = bottone;
+  Ref<Tutorial> rif(card);
+  bottone->callback.onTap.AddPersistent([rif] {
+    if (Tutorial* t = rif.Get()) t->BottoneSkipPremuto();
+  });
   card->transizione = Dissolvenza(radice, 0.25f, 0.2f);
   auto* aspetto = radice->AddComponent<SuggerimentoPiolo>();
   aspetto->tela = tela;

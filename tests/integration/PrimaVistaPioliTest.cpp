@@ -1,10 +1,13 @@
 // The rung card in the real play scene, level 2 from a new player's record:
 // the card of the hot rung comes up before that rung is within reach, with
-// the rung on screen and the game frozen; it does not close in its first
-// second, a tap then closes it and climbs; the climb goes past the hot rung
-// with no second card, and the next run with the same record shows none. A
+// the rung on screen and the game frozen; nothing closes it in its first
+// second, then a touch anywhere closes it without climbing (the touch is
+// the card's, not a move); the climb goes past the hot rung with no second
+// card, and the next run with the same record shows none. A record from
+// before the cards, with stars on level 2, has met the hot rung already. A
 // level played without a game controller (no record to remember it in)
 // shows no card.
+#include "engine/Input.h"
 #include "engine/RunReport.h"
 #include "play/PrimaVistaPioli.h"
 #include "play/Tutorial.h"
@@ -32,6 +35,14 @@ class PrimaVistaPioliTest : public ModesTest {
     return r["climb"];
   }
   static constexpr int kSlotCaldo = 13;  // the first hot rung of level 2 (map entry 12)
+  // A real touch in the middle of the screen, through the input and the event system.
+  void Tocca() {
+    const Vector2 centro(Screen::Width() * 0.5f, Screen::Height() * 0.5f);
+    Input::FeedTouchDown(0, centro);
+    Frames(3);
+    Input::FeedTouchUp(0, centro);
+    Frames(1);
+  }
 };
 
 TEST_F(PrimaVistaPioliTest, TheHotRungsCardComesUpBeforeItIsInReachAndOnlyOnce) {
@@ -51,16 +62,18 @@ TEST_F(PrimaVistaPioliTest, TheHotRungsCardComesUpBeforeItIsInReachAndOnlyOnce) 
   EXPECT_EQ(Time::TimeScale(), 0.0f);
   EXPECT_TRUE(controllerDiGioco->salvataggio.IsPioloVisto(TipoPiolo::Incandescente));
 
-  const float prima = std::max(Destra(), Sinistra());
-  giocatore->Tap();  // too early: the card stays
-  Secondi(0.5);
+  const float sinistra = Sinistra(), destra = Destra();
+  Tocca();  // too early: the card stays
+  Secondi(0.3);
   EXPECT_TRUE(controller->isTutorialAttivo);
-  EXPECT_EQ(std::max(Destra(), Sinistra()), prima);
-  Secondi(0.6);
-  Tap();  // closes it and climbs
+  Secondi(0.8);
+  Tocca();  // closes it, and is no climb
+  Secondi(0.5);
   EXPECT_FALSE(controller->isTutorialAttivo);
   EXPECT_EQ(Time::TimeScale(), 1.0f);
-  EXPECT_GT(std::max(Destra(), Sinistra()), prima);
+  EXPECT_EQ(Sinistra(), sinistra);
+  EXPECT_EQ(Destra(), destra);
+  EXPECT_EQ(giocatore->comandoInCoda, TipoComandoInput::Nessuno);
 
   SaliFino((kSlotCaldo + 3) * 10.0f);
   EXPECT_FALSE(giocatore->isMorto);
@@ -74,6 +87,24 @@ TEST_F(PrimaVistaPioliTest, TheHotRungsCardComesUpBeforeItIsInReachAndOnlyOnce) 
   SaliFino((kSlotCaldo + 3) * 10.0f);
   EXPECT_FALSE(carta);
   EXPECT_EQ(Climb()["rungCards"], 0);
+}
+
+TEST_F(PrimaVistaPioliTest, ARecordFromBeforeTheCardsHasMetTheKindsOfTheLevelsItHasStarsFor) {
+  CreaController(Modalita::Story);
+  controllerDiGioco->listaLivelli = Risorse::PrendiTuttiLivelli();
+  controllerDiGioco->salvataggio.Normalizza(static_cast<int>(controllerDiGioco->listaLivelli.size()), {});
+  controllerDiGioco->salvataggio.listaProgressoLivelli[1].stelline = 3;  // level 2 won, before the cards existed
+  controllerDiGioco->salvataggio.pioliVisti = 0;
+  // Level 3: its half rung is new, level 2's hot rung is not.
+  auto livello = controllerDiGioco->listaLivelli.at(2);
+  mosseLivello = livello->mosseConsentite;
+  ScenaGioco::SetModalita(Modalita::Story);
+  ScenaGioco::SetLivello(livello);
+  controllerDiGioco->livelloDaCaricare = livello;
+  controller = ScenaGioco::Costruisci();
+  Frames(3);
+  EXPECT_TRUE(controllerDiGioco->salvataggio.IsPioloVisto(TipoPiolo::Incandescente));
+  EXPECT_EQ(Climb()["rungCardsToCome"], Json::parse(R"([{"kind": "Mezzo", "slot": 13}])"));
 }
 
 TEST_F(PrimaVistaPioliTest, WithoutAGameControllerNoCardComesUp) {

@@ -40,6 +40,8 @@
 
 #include <algorithm>
 #include <string>
+#include <utility>
+#include <vector>
 
 namespace vc {
 namespace {
@@ -149,11 +151,64 @@ TEST_F(PrimaVistaScreenshotTest, TheFirstHotRungComesUpWithItsCardInTwoLanguages
       for (int x = static_cast<int>(piastra.x0); x < static_cast<int>(piastra.x1); ++x) bianchi += p.At(x, y).r > 0.95f && p.At(x, y).b > 0.95f;
     EXPECT_GT(bianchi, 400);
 
-    giocatore->OnTap(t);  // the gesture closes the card and climbs
+    // A touch anywhere closes it, through the real input path, and is no climb.
+    const float sinistra = giocatore->manoSinistra->GetTransform()->Position().y;
+    Input::FeedTouchDown(0, Vector2(kW * 0.5f, kH * 0.15f));
+    Shoot(3);
+    Input::FeedTouchUp(0, Vector2(kW * 0.5f, kH * 0.15f));
     Shoot(30);
     EXPECT_FALSE(livello->isTutorialAttivo);
+    EXPECT_EQ(giocatore->manoSinistra->GetTransform()->Position().y, sinistra);
     EXPECT_TRUE(Controller::Instance()->salvataggio.IsPioloVisto(TipoPiolo::Incandescente));
   }
+}
+
+// Every kind's tile side by side, as the cards show them: each glyph reads white on its tile, and no two
+// tiles share a colour.
+TEST_F(PrimaVistaScreenshotTest, EveryKindsTileShowsItsGlyph) {
+  Lingua(SystemLanguage::English);
+  GameObject* radice = GameObject::Create("Tavola");
+  auto* tela = radice->AddComponent<Canvas>();
+  tela->SetReferenceResolution(Vector2(720, 1280));
+  GameObject::Create("Fondo", radice->GetTransform())->AddComponent<Image>()->SetColor(Color::Rgb(252, 248, 238));
+  RectTransform::Of(GameObject::Find("Fondo"))->Stretch();
+  std::vector<std::pair<TipoPiolo, Image*>> piastre;
+  int n = 0;
+  for (int k = 0; k <= static_cast<int>(TipoPiolo::Spinato); ++k) {
+    const auto tipo = static_cast<TipoPiolo>(k);
+    if (!PrimaVistaPioli::HaScheda(tipo)) continue;
+    const Vector2 pos(130.0f + 230.0f * static_cast<float>(n % 3), 1160.0f - 240.0f * static_cast<float>(n / 3));
+    ++n;
+    RectTransform* rt = RectTransform::Create("Piastra", radice->GetTransform(), {0, 0}, {0, 0}, {0.5f, 0.5f}, {190, 190}, pos);
+    Image* piastra = rt->GetGameObject()->AddComponent<Image>();
+    piastra->SetColor(IconePioli::Colore(tipo));
+    piastra->SetCornerRadius(38);
+    RectTransform* ri = RectTransform::Create("Icona", rt->GetTransform(), {0.5f, 0.5f}, {0.5f, 0.5f}, {0.5f, 0.5f}, {150, 150}, {0, 0});
+    Image* icona = ri->GetGameObject()->AddComponent<Image>();
+    icona->SetSprite(IconePioli::Immagine(tipo));
+    icona->SetPreserveAspect(true);
+    piastre.emplace_back(tipo, piastra);
+  }
+  const test::Picture p = Shoot(2);
+  EXPECT_TRUE(Save("gioco-piastre-pioli.png", p));
+  for (auto [tipo, piastra] : piastre) {
+    SCOPED_TRACE(NomeTipoPiolo(tipo));
+    const Box b = BoxDi(piastra->GetGameObject());
+    int bianchi = 0, colore = 0;
+    for (int y = static_cast<int>(b.y0) + 4; y < static_cast<int>(b.y1) - 4; ++y)
+      for (int x = static_cast<int>(b.x0) + 4; x < static_cast<int>(b.x1) - 4; ++x) {
+        const Color c = p.At(x, y);
+        bianchi += std::min({c.r, c.g, c.b}) > 0.92f;
+        colore += Distanza(c, IconePioli::Colore(tipo)) < 0.1f;
+      }
+    const int area = static_cast<int>((b.x1 - b.x0 - 8) * (b.y1 - b.y0 - 8));
+    EXPECT_GT(bianchi, area / 12) << "too little glyph";
+    EXPECT_GT(colore, area / 3) << "too little tile";
+  }
+  for (size_t i = 0; i < piastre.size(); ++i)
+    for (size_t j = i + 1; j < piastre.size(); ++j)
+      EXPECT_GT(Distanza(IconePioli::Colore(piastre[i].first), IconePioli::Colore(piastre[j].first)), 0.2f)
+          << NomeTipoPiolo(piastre[i].first) << " and " << NomeTipoPiolo(piastre[j].first);
 }
 
 // A landscape window of its own: the phone on its side.
