@@ -70,8 +70,11 @@ void PrimaVistaPioli::Aggiorna() {
   if (aperta_) {
     if (c.isTutorialAttivo) return;
     aperta_ = false;
-    // Saved once the card is closed: a run ended while it was up shows it again next time.
-    if (IControllerGioco* gioco = c.ControllerGioco()) gioco->Salva(false);
+    // Seen and saved once the card is closed: a run left while it was up shows it again next time.
+    if (IControllerGioco* gioco = c.ControllerGioco()) {
+      gioco->Salvataggio().SegnaPioloVisto(ultimo_.tipo);
+      gioco->Salva(false);
+    }
   }
   if (piano_.empty() || c.isTutorialAttivo || Time::TimeScale() <= 0.0f || !c.IsInGioco()) return;
   Giocatore* g = c.giocatore.Get();
@@ -101,7 +104,6 @@ void PrimaVistaPioli::Apri(const PioloNuovo& piolo) {
     aspetto->Mostra(piolo.tipo, static_cast<float>(piolo.slot) * Costanti::distanzaPioliY);
   c.AppariTutorial(&dati_, scheda);
   if (!c.isTutorialAttivo) return;
-  gioco->Salvataggio().SegnaPioloVisto(piolo.tipo);
   ultimo_ = piolo;
   ++mostrate_;
   aperta_ = true;

@@ -7,9 +7,9 @@
 // level controller's tutorial bookkeeping, so it freezes the game like the
 // first level's card and, after its first second, a tap anywhere closes it
 // (a card that waits for its button, the whole veil being the button): the
-// tap is not also a move. The kind is marked seen in the record when the
-// card opens, and the record is saved when it closes, so a player meets
-// each card once; a record from before the cards counts the kinds of the
+// tap is not also a move. The kind is marked seen in the record and the
+// record saved when the card closes, so a player meets each card once (and
+// again only if the run was left while it was up); a record from before the cards counts the kinds of the
 // story levels it has stars for as met. A run without a game controller (no
 // record) shows none. Normale (taught by the first level's card) and
 // Nessuno have no card.

@@ -60,7 +60,7 @@ TEST_F(PrimaVistaPioliTest, TheHotRungsCardComesUpBeforeItIsInReachAndOnlyOnce) 
   EXPECT_LT(suSchermo.y, static_cast<float>(Screen::Height()));
   EXPECT_EQ(Climb()["rungCard"], "Incandescente");
   EXPECT_EQ(Time::TimeScale(), 0.0f);
-  EXPECT_TRUE(controllerDiGioco->salvataggio.IsPioloVisto(TipoPiolo::Incandescente));
+  EXPECT_FALSE(controllerDiGioco->salvataggio.IsPioloVisto(TipoPiolo::Incandescente));  // not before it is closed
 
   const float sinistra = Sinistra(), destra = Destra();
   Tocca();  // too early: the card stays
@@ -74,6 +74,7 @@ TEST_F(PrimaVistaPioliTest, TheHotRungsCardComesUpBeforeItIsInReachAndOnlyOnce) 
   EXPECT_EQ(Sinistra(), sinistra);
   EXPECT_EQ(Destra(), destra);
   EXPECT_EQ(giocatore->comandoInCoda, TipoComandoInput::Nessuno);
+  EXPECT_TRUE(controllerDiGioco->salvataggio.IsPioloVisto(TipoPiolo::Incandescente));
 
   SaliFino((kSlotCaldo + 3) * 10.0f);
   EXPECT_FALSE(giocatore->isMorto);
