@@ -92,7 +92,7 @@ TEST_F(PrimaVistaPioliTest, TheHotRungsCardComesUpBeforeItIsInReachAndOnlyOnce) 
 
 TEST_F(PrimaVistaPioliTest, ARecordFromBeforeTheCardsHasMetTheKindsOfTheLevelsItHasStarsFor) {
   CreaController(Modalita::Story);
-  controllerDiGioco->listaLivelli = Risorse::PrendiTuttiLivelli();
+  controllerDiGioco->CaricaListaLivelli();
   controllerDiGioco->salvataggio.Normalizza(static_cast<int>(controllerDiGioco->listaLivelli.size()), {});
   controllerDiGioco->salvataggio.listaProgressoLivelli[1].stelline = 3;  // level 2 won, before the cards existed
   controllerDiGioco->salvataggio.pioliVisti = 0;

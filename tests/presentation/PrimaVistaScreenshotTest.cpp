@@ -78,7 +78,7 @@ Controller* NuovoGiocatore(int numero) {
   Controller* gioco = Controller::Instance();
   gioco->salvataggio = SalvataggioVerticora{};
   gioco->modalita = Modalita::Story;
-  gioco->listaLivelli = Risorse::PrendiTuttiLivelli();
+  gioco->CaricaListaLivelli();
   gioco->salvataggio.Normalizza(static_cast<int>(gioco->listaLivelli.size()), {});
   auto livello = gioco->listaLivelli.at(static_cast<size_t>(numero - 1));
   gioco->livelloDaCaricare = livello;
