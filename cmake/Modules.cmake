@@ -1,8 +1,11 @@
-# verticora_module(NAME DIRS dir... DEPS target...)
+# verticora_module(NAME [UNITY] DIRS dir... DEPS target...)
 # One static library made of every .cpp under the listed folders (or an
-# interface library while the folders are still empty).
+# interface library while the folders are still empty). UNITY compiles its files in batches of 16
+# (CMake's unity build, every build): the headers and inline code they share are parsed and
+# generated once per batch. Only folders whose files keep their file-local names apart (a
+# helper in an anonymous namespace named like one of another file's collides in a batch) take it.
 function(verticora_module name)
-  cmake_parse_arguments(M "" "" "DIRS;DEPS" ${ARGN})
+  cmake_parse_arguments(M "UNITY" "" "DIRS;DEPS" ${ARGN})
   set(srcs)
   foreach(d ${M_DIRS})
     file(GLOB_RECURSE s CONFIGURE_DEPENDS ${CMAKE_SOURCE_DIR}/${d}/*.cpp)
@@ -12,6 +15,9 @@ function(verticora_module name)
     add_library(${name} STATIC ${srcs})
     target_link_libraries(${name} PUBLIC ${M_DEPS} verticora_options)
     verticora_precompile(${name})
+    if(M_UNITY)
+      verticora_unity(${name})
+    endif()
   else()
     add_library(${name} INTERFACE)
     target_link_libraries(${name} INTERFACE ${M_DEPS} verticora_options)
@@ -84,15 +90,36 @@ endfunction()
 
 # verticora_precompile(TARGET header...)
 # With VERTICORA_PCH, the standard and engine headers nearly every file includes (and the
-# extra ones given) are parsed once per target instead of once per file. Every preset and the web
+# extra ones given) are parsed once instead of once per file. Every preset and the web
 # build use it (a third of the desktop build's time was parsing them); a file that forgets one of
 # these includes still compiles there, and only the fuzz build (tests/fuzz, no precompiled
-# headers) would notice it in the sources it compiles.
+# headers) would notice it in the sources it compiles. Every target is compiled with the same flags
+# (verticora_options), so the first library's precompiled header serves every library and the
+# first test suite's (the same headers and GoogleTest's) every test suite: compiling one costs
+# about as much as a large source file, and there were two dozen.
 function(verticora_precompile target)
   if(VERTICORA_PCH)
-    target_precompile_headers(${target} PRIVATE
-      <algorithm> <cmath> <cstdint> <functional> <map> <memory> <string> <string_view> <vector>
-      "${CMAKE_SOURCE_DIR}/engine/Json.h" "${CMAKE_SOURCE_DIR}/engine/GameObject.h" "${CMAKE_SOURCE_DIR}/engine/Log.h"
-      ${ARGN})
+    if(ARGN)
+      set(kind tests)
+    else()
+      set(kind libraries)
+    endif()
+    get_property(owner GLOBAL PROPERTY verticora_pch_${kind})
+    if(owner)
+      target_precompile_headers(${target} REUSE_FROM ${owner})
+    else()
+      target_precompile_headers(${target} PRIVATE
+        <algorithm> <cmath> <cstdint> <functional> <map> <memory> <string> <string_view> <vector>
+        "${CMAKE_SOURCE_DIR}/engine/Json.h" "${CMAKE_SOURCE_DIR}/engine/GameObject.h" "${CMAKE_SOURCE_DIR}/engine/Log.h"
+        ${ARGN})
+      set_property(GLOBAL PROPERTY verticora_pch_${kind} ${target})
+    endif()
+  endif()
+endfunction()
+
+# verticora_unity(TARGET): the target's files compiled in batches of 16 (verticora_module, UNITY).
+function(verticora_unity target)
+  if(VERTICORA_UNITY)
+    set_target_properties(${target} PROPERTIES UNITY_BUILD ON UNITY_BUILD_BATCH_SIZE 16)
   endif()
 endfunction()

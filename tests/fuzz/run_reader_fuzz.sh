@@ -9,7 +9,8 @@ cd "$(dirname "$0")/../.."
 runs=${1:-10000}
 out=build-fuzz
 mkdir -p "$out"
-tests/fuzz/build_fuzz.sh
+# ./dev asan builds them once before it runs both scripts side by side.
+[ -n "${VERTICORA_FUZZ_BUILT:-}" ] || tests/fuzz/build_fuzz.sh
 names=(level input block)
 for i in 1 2 3; do
   name=${names[$((i - 1))]}
