@@ -43,9 +43,10 @@ void MenuCollections::ScriviConteggi() {
 }
 
 void MenuCollections::DistruggiManiScelta() {
-  if (manoSinistra) Object::Destroy(manoSinistra->GetGameObject());
-  if (manoDestra) Object::Destroy(manoDestra->GetGameObject());
-  manoSinistra = manoDestra = nullptr;
+  if (ManoGrafica* m = manoSinistra.Get()) Object::Destroy(m->GetGameObject());
+  if (ManoGrafica* m = manoDestra.Get()) Object::Destroy(m->GetGameObject());
+  manoSinistra.Reset();
+  manoDestra.Reset();
 }
 
 void MenuCollections::CreaManiSelezioneDirezione() {

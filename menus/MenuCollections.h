@@ -45,8 +45,9 @@ class MenuCollections : public MenuInterfaccia {
 
   // ---- state ----
   TipoMano tipoMano = TipoMano::Destra;
-  ManoGrafica* manoSinistra = nullptr;
-  ManoGrafica* manoDestra = nullptr;
+  // Weak: the hands' objects may go first when everything is torn down at once.
+  Ref<ManoGrafica> manoSinistra;
+  Ref<ManoGrafica> manoDestra;
   bool isSelezionandoMano = false;
   bool isTornandoViewLeftRight = false;
   bool caroselloInizializzato = false;

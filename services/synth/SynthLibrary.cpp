@@ -56,11 +56,12 @@ void SynthLibrary::Install() {
     AudioClips::RegisterPrefixAsync(
         prefix,
         [keep](const std::string& name, AudioClips::Callback deliver) {
-          auto job = MakeJob(name);
-          if (!job) return deliver(nullptr);
           // Sounds are asked for in advance; a track when it is about to play: it goes first.
-          SynthQueue::Enqueue(
-              std::move(job),
+          // The job is made in its turn: reading the description and allocating its buffers is
+          // work like the rest, spread over frames (the whole list of sounds asked for at once
+          // used to weigh on one frame).
+          SynthQueue::EnqueueMaker(
+              name, [name] { return MakeJob(name); },
               [keep, deliver](AudioClipPtr clip) {
                 if (keep && clip) AudioClips::Add(clip);
                 deliver(std::move(clip));

@@ -11,9 +11,19 @@ namespace vc {
 
 namespace {
 struct Entry {
-  std::unique_ptr<SynthJob> job;
+  std::string name;
+  std::unique_ptr<SynthJob> job;  // null until made
+  SynthQueue::Maker make;
   SynthQueue::Done done;
   bool first = false;
+  // The job, made now if it was not yet; null when its maker gave none.
+  SynthJob* Job() {
+    if (!job && make) {
+      job = make();
+      make = nullptr;
+    }
+    return job.get();
+  }
 };
 struct State {
   std::deque<Entry> jobs;
@@ -29,28 +39,41 @@ State& S() {
 void Complete(std::deque<Entry>::iterator it) {
   Entry entry = std::move(*it);
   S().jobs.erase(it);
-  if (entry.done) entry.done(entry.job->Clip());
+  if (entry.done) entry.done(entry.job ? entry.job->Clip() : AudioClipPtr());
 }
 }  // namespace
 
-void SynthQueue::Enqueue(std::unique_ptr<SynthJob> job, Done done, bool first) {
+namespace {
+void Insert(Entry entry) {
   State& s = S();
-  if (!job) return;
   if (!s.hooked) {
     s.hooked = true;
     Engine::FrameBeginHooks().AddPersistent([] { SynthQueue::Step(); });
   }
   auto at = s.jobs.end();
-  if (first) at = std::find_if(s.jobs.begin(), s.jobs.end(), [](const Entry& e) { return !e.first; });
-  s.jobs.insert(at, Entry{std::move(job), std::move(done), first});
+  if (entry.first) at = std::find_if(s.jobs.begin(), s.jobs.end(), [](const Entry& e) { return !e.first; });
+  s.jobs.insert(at, std::move(entry));
+}
+}  // namespace
+
+void SynthQueue::Enqueue(std::unique_ptr<SynthJob> job, Done done, bool first) {
+  if (!job) return;
+  std::string name = job->Name();
+  Insert(Entry{std::move(name), std::move(job), nullptr, std::move(done), first});
+}
+
+void SynthQueue::EnqueueMaker(std::string name, Maker make, Done done, bool first) {
+  if (!make) return;
+  Insert(Entry{std::move(name), nullptr, std::move(make), std::move(done), first});
 }
 
 bool SynthQueue::FinishNow(const std::string& name, AudioClipPtr* clip) {
   State& s = S();
   for (auto it = s.jobs.begin(); it != s.jobs.end(); ++it) {
-    if (it->job->Name() != name) continue;
-    it->job->RunToEnd();
-    if (clip) *clip = it->job->Clip();
+    if (it->name != name) continue;
+    SynthJob* job = it->Job();
+    if (job) job->RunToEnd();
+    if (clip) *clip = job ? job->Clip() : AudioClipPtr();
     Complete(it);
     return true;
   }
@@ -66,8 +89,8 @@ void SynthQueue::Step() {
   bool first = true;
   while (!s.jobs.empty() && (first || left > 0)) {
     first = false;
-    SynthJob& job = *s.jobs.front().job;
-    if (job.Step(std::max(left, 0.0))) Complete(s.jobs.begin());
+    SynthJob* job = s.jobs.front().Job();  // making it is part of this frame's share
+    if (!job || job->Step(std::max(left, 0.0))) Complete(s.jobs.begin());
     left = s.budget - std::chrono::duration<double>(Clock::now() - start).count();
   }
 }
@@ -78,7 +101,7 @@ int SynthQueue::Count() { return static_cast<int>(S().jobs.size()); }
 
 bool SynthQueue::Contains(const std::string& name) {
   for (auto& e : S().jobs)
-    if (e.job->Name() == name) return true;
+    if (e.name == name) return true;
   return false;
 }
 

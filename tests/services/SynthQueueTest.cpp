@@ -1,6 +1,7 @@
 // The synthesiser's queue: a track asked for when it is about to play is made
 // before the sounds prepared in advance (on a slow phone those can take many
-// frames), in order among tracks, and sounds keep their own order behind.
+// frames), in order among tracks, and sounds keep their own order behind; a job queued as its
+// maker is made in its turn.
 #include "engine/AudioClips.h"
 #include "engine/Engine.h"
 #include "engine/Log.h"
@@ -48,6 +49,38 @@ TEST_F(SynthQueueTest, TracksGoAheadOfSoundsMadeInAdvance) {
   for (int i = 0; i < 100000 && SynthQueue::Count() > 0; ++i) SynthQueue::Step();
   EXPECT_EQ(order, (std::vector<std::string>{"Musiche/Menu", "Musiche/Cielo", "Suoni/Sali", "Suoni/UI_Toast",
                                              "Suoni/UI_Moneta"}));
+}
+
+// A job queued as its maker is made in its turn (reading and allocating count as the frame's work),
+// or at once when FinishNow wants it; a maker that gives none completes with no clip.
+TEST_F(SynthQueueTest, JobsQueuedAsMakersAreMadeInTheirTurn) {
+  std::vector<std::string> made, done;
+  auto add = [&](const std::string& name, bool exists) {
+    SynthQueue::EnqueueMaker(
+        name,
+        [&made, name, exists]() -> std::unique_ptr<SynthJob> {
+          made.push_back(name);
+          return exists ? SynthLibrary::MakeJob(name) : nullptr;
+        },
+        [&done, name](AudioClipPtr clip) { done.push_back(clip ? name : "null"); });
+  };
+  add("Suoni/Sali", true);
+  add("Suoni/NonEsiste", false);
+  add("Suoni/UI_Toast", true);
+  add("Suoni/UI_Moneta", true);
+  EXPECT_TRUE(made.empty()) << "nothing is made while queuing";
+  EXPECT_EQ(SynthQueue::Count(), 4);
+  EXPECT_TRUE(SynthQueue::Contains("Suoni/UI_Toast"));
+  SynthQueue::SetFrameBudget(0);  // one slice a step
+  SynthQueue::Step();
+  EXPECT_EQ(made, (std::vector<std::string>{"Suoni/Sali"}));
+  AudioClipPtr clip;
+  ASSERT_TRUE(SynthQueue::FinishNow("Suoni/UI_Moneta", &clip));
+  EXPECT_TRUE(clip);
+  EXPECT_EQ(made, (std::vector<std::string>{"Suoni/Sali", "Suoni/UI_Moneta"}));
+  for (int i = 0; i < 100000 && SynthQueue::Count() > 0; ++i) SynthQueue::Step();
+  EXPECT_EQ(made.size(), 4u);
+  EXPECT_EQ(done, (std::vector<std::string>{"Suoni/UI_Moneta", "Suoni/Sali", "null", "Suoni/UI_Toast"}));
 }
 
 TEST_F(SynthQueueTest, TheLibraryQueuesATrackAheadOfThePreloadedSounds) {
