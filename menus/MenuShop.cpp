@@ -17,6 +17,8 @@
 #include "render/Camera.h"
 #include "render/ui/Text.h"
 #include "services/AudioManagerExtensionMethod.h"
+#include "services/PolaroidShare.h"
+#include "services/ShareManager.h"
 #include "services/SuoniGioco.h"
 #include "shell/Controller.h"
 
@@ -239,9 +241,22 @@ Routine MenuShop::RoutineFerma() {
     Suona("UI_ManoNuova", 0.4f);
     co_await WaitSeconds{2.0f};
     Nascondi(titolo);
+    if (polaroidCondividiMano) polaroidCondividiMano->Resetta();
     Mostra(viewNewHand);
     if (manoCentrale) OrvelTween::MuoviY(manoCentrale, y + 0.4f, 0.3f);
+    ShareManager::Instance()->RegistraClipMano(vinto.skin, vinto.tipo, polaroidCondividiMano);
+    StartRoutine(RoutinePolaroid());
   }
+}
+
+// The card comes once the hand's clip is in: shown while recording, it would be in the clip itself.
+Routine MenuShop::RoutinePolaroid() {
+  if (!polaroidCondividiMano) co_return;
+  polaroidCondividiMano->GetGameObject()->SetActive(false);
+  co_await NextFrame{};
+  while (ShareManager::IsCreato() && ShareManager::Instance()->isRecordingMano) co_await NextFrame{};
+  if (polaroidCondividiMano && polaroidCondividiMano->isPronto && negozio.Fase() == FaseNegozio::RisultatoNuova)
+    TransizioneExtensionMethod::Appari(polaroidCondividiMano->GetGameObject());
 }
 
 void MenuShop::BottoneNicePremuto() {

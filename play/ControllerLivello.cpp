@@ -24,9 +24,11 @@
 #include "presentation/ControllerCamera.h"
 #include "presentation/Interfaccia.h"
 #include "services/CanvasSharePartita.h"
+#include "services/ClipRegistrata.h"
 #include "services/MusicManager.h"
 #include "services/ShareManager.h"
 #include "core/IControllerGioco.h"
+#include "core/SfidaArcade.h"
 
 #include <algorithm>
 #include <cmath>
@@ -336,7 +338,11 @@ void ControllerLivello::IniziaRegistrazione() {
 }
 
 void ControllerLivello::FineRegistrazione() {
-  if (ShareManager::IsCreato()) clipRegistrata = ShareManager::Instance()->FineRegistrazionePartita();
+  if (!ShareManager::IsCreato()) return;
+  clipRegistrata = ShareManager::Instance()->FineRegistrazionePartita();
+  // An Arcade run is shared with the link that starts a friend on the same ladder.
+  if (clipRegistrata && IsArcade())
+    clipRegistrata->testoCondivisione = SfidaArcade::TestoCondivisione(metriPercorsi, risultatiArcade.seme);
 }
 
 void ControllerLivello::CaricaAssetAmbientazione(Ambientazione a) {

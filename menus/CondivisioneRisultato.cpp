@@ -1,0 +1,42 @@
+#include "menus/CondivisioneRisultato.h"
+
+#include "engine/GameObject.h"
+#include "engine/Time.h"
+#include "framework/OrvelTween.h"
+#include "framework/TransizioneExtensionMethod.h"
+#include "play/ControllerLivello.h"
+#include "render/ui/RectTransform.h"
+#include "services/ClipRegistrata.h"
+#include "services/PolaroidShare.h"
+#include "services/ShareManager.h"
+
+namespace vc {
+
+Routine CondivisioneRisultato::Entra(Ref<PolaroidShare> polaroid, Ref<ControllerLivello> livello, Ref<Transform> pannello,
+                                     Vector2 posizioneFinale) {
+  co_await WaitRealtime{1.0f};
+  const double limite = Time::RealtimeSinceStartup() + attesaMassimaClip;
+  auto registrando = [&livello] {
+    const ControllerLivello* c = livello.Get();
+    return c && !c->clipRegistrata && ShareManager::IsCreato() && ShareManager::Instance()->isRecordingPartita;
+  };
+  while (registrando() && Time::RealtimeSinceStartup() < limite) co_await NextFrame{};
+  const ControllerLivello* c = livello.Get();
+  std::shared_ptr<ClipRegistrata> clip = c ? c->clipRegistrata : nullptr;
+  if (!clip || clip->NumeroFrame() == 0 || !polaroid.Get()) co_return;
+
+  if (Transform* t = pannello.Get()) {
+    if (RectTransform* rt = t->GetGameObject()->GetComponent<RectTransform>()) {
+      const Vector2 adesso = rt->AnchoredPosition();
+      const Vector3 locale = t->LocalPosition();
+      const Vector3 arrivo{locale.x + posizioneFinale.x - adesso.x, locale.y + posizioneFinale.y - adesso.y, locale.z};
+      OrvelTween::Muovi(t, arrivo, 0.6f)->SetLocalCoordinate()->SetIgnoreTimeScale();
+    }
+    OrvelTween::Scala(t, scalaPannello, 0.6f)->SetIgnoreTimeScale();
+  }
+  TransizioneExtensionMethod::Appari(polaroid->GetGameObject());
+  co_await NextFrame{};
+  if (PolaroidShare* p = polaroid.Get()) p->Play(clip);
+}
+
+}  // namespace vc
