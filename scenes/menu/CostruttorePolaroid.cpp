@@ -48,7 +48,7 @@ PolaroidShare* CostruttorePolaroid::Costruisci(Transform* padre, Vector2 ancora,
   polaroid->clipPlayer.Reset(lettore);
 
   // The button straddles the bottom strip: big enough for a thumb, in the share caption's colours.
-  const float pulsanteL = std::max(larghezza - 40.0f, 300.0f);
+  const float pulsanteL = std::max(larghezza - 40.0f, 340.0f);
   Bottone* condividi = KitMenu::Pulsante("Condividi", r, {0.5f, 0}, {0, kStriscia * 0.5f - 6}, {pulsanteL, 150}, KitMenu::Story(),
                                          TipoIcona::Condividi, "Testi/Menu/Condividi");
   Ref<PolaroidShare> rif(polaroid);

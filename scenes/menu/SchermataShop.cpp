@@ -122,7 +122,7 @@ void RegistraSchermataShop() {
     Bottone* nice = KitMenu::Pulsante("Bella", nuova->GetTransform(), {0.5f, 0}, {0, 250}, {600, 200}, KitMenu::Story(), TipoIcona::Spunta,
                                       "Testi/Negozio/Bella");
     nice->callback.onTap.Add([menu] { menu->BottoneNicePremuto(); });
-    menu->polaroidCondividiMano = CostruttorePolaroid::Costruisci(nuova->GetTransform(), {0.5f, 0.5f}, {370, 80}, 260, -5);
+    menu->polaroidCondividiMano = CostruttorePolaroid::Costruisci(nuova->GetTransform(), {0.5f, 0.5f}, {360, 210}, 280, -5);
 
     // The miss.
     GameObject* ancora = Vista("ViewAgain", area);
