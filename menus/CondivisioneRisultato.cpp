@@ -13,7 +13,7 @@
 namespace vc {
 
 Routine CondivisioneRisultato::Entra(Ref<PolaroidShare> polaroid, Ref<ControllerLivello> livello, Ref<Transform> pannello,
-                                     Vector2 posizioneFinale) {
+                                     Vector2 posizioneFinale, Ref<GameObject> intercettatore) {
   co_await WaitRealtime{1.0f};
   const double limite = Time::RealtimeSinceStartup() + attesaMassimaClip;
   auto registrando = [&livello] {
@@ -21,6 +21,9 @@ Routine CondivisioneRisultato::Entra(Ref<PolaroidShare> polaroid, Ref<Controller
     return c && !c->clipRegistrata && ShareManager::IsCreato() && ShareManager::Instance()->isRecordingPartita;
   };
   while (registrando() && Time::RealtimeSinceStartup() < limite) co_await NextFrame{};
+  for (GameObject* b = intercettatore.Get(); b && b->ActiveSelf() && Time::RealtimeSinceStartup() < limite;
+       b = intercettatore.Get())
+    co_await NextFrame{};
   const ControllerLivello* c = livello.Get();
   std::shared_ptr<ClipRegistrata> clip = c ? c->clipRegistrata : nullptr;
   if (!clip || clip->NumeroFrame() == 0 || !polaroid.Get()) co_return;

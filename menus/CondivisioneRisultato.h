@@ -2,7 +2,9 @@
 // second, and then for the run's recording to end (the level controller
 // keeps the clip a moment after the result comes up, so that the end-of-run
 // overlay is in it); then the score panel shrinks and moves aside and the
-// share card pops in beside it, playing the clip. With no clip (no level
+// share card pops in beside it, playing the clip, once the presentation's
+// touch blocker has gone (a card that showed sooner would not take a
+// touch). With no clip (no level
 // controller, a context without read-back, nothing recorded) the panel
 // stays where it is and no card comes.
 #pragma once
@@ -14,6 +16,7 @@
 namespace vc {
 
 class ControllerLivello;
+class GameObject;
 class PolaroidShare;
 class Transform;
 
@@ -25,9 +28,9 @@ class CondivisioneRisultato {
   static constexpr float scalaPannello = 0.6f;
 
   // The entrance, run by the screen (StartRoutine). `pannello` moves to the anchored position
-  // `posizioneFinale` at `scalaPannello` over 0.6 s.
+  // `posizioneFinale` at `scalaPannello` over 0.6 s; `intercettatore` is the screen's touch blocker.
   static Routine Entra(Ref<PolaroidShare> polaroid, Ref<ControllerLivello> livello, Ref<Transform> pannello,
-                       Vector2 posizioneFinale);
+                       Vector2 posizioneFinale, Ref<GameObject> intercettatore);
 };
 
 }  // namespace vc

@@ -71,7 +71,8 @@ Routine MenuPostArcade::RoutinePresentazione() {
         PuoRinascere(controllerLivello->isRinato, controllerLivello->tipoMorte, controllerLivello->metriPercorsi, pronto))
       OffriRinascita();
   }
-  StartRoutine(CondivisioneRisultato::Entra(polaroid, controllerLivello, bloccoPunteggio, posizioneFinaleBloccoPunteggio));
+  StartRoutine(CondivisioneRisultato::Entra(polaroid, controllerLivello, bloccoPunteggio, posizioneFinaleBloccoPunteggio,
+                                            intercettatore));
   co_await WaitRealtime{0.2f};
   if (gruppoSuperiore) gruppoSuperiore->Appari();
   if (gruppoInferiore) {

@@ -76,7 +76,8 @@ Routine MenuPostRace::RoutinePresentazione() {
     if (suonoMeh) AudioManagerExtensionMethod::Play(suonoMeh);
     co_await WaitRealtime{0.2f};
   }
-  StartRoutine(CondivisioneRisultato::Entra(polaroid, controllerLivello, bloccoPunteggio, posizioneFinaleBloccoPunteggio));
+  StartRoutine(CondivisioneRisultato::Entra(polaroid, controllerLivello, bloccoPunteggio, posizioneFinaleBloccoPunteggio,
+                                            intercettatore));
   co_await WaitRealtime{0.2f};
   if (gruppoSuperiore) gruppoSuperiore->Appari();
   if (gruppoInferiore) {

@@ -80,7 +80,8 @@ Routine MenuPostStory::RoutineStelle() {
   co_await WaitRealtime{0.2f};
   if (!isEntrandoGif) {
     isEntrandoGif = true;
-    StartRoutine(CondivisioneRisultato::Entra(polaroid, controllerLivello, bloccoPunteggio, posizioneFinaleBloccoPunteggio));
+    StartRoutine(CondivisioneRisultato::Entra(polaroid, controllerLivello, bloccoPunteggio, posizioneFinaleBloccoPunteggio,
+                                            intercettatore));
   }
   co_await WaitRealtime{1.0f};
   if (gruppoSuperiore) gruppoSuperiore->Appari();

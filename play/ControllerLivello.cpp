@@ -334,6 +334,7 @@ void ControllerLivello::Provaaa() { Debug::Log("OK"); }
 // ---- recording, environment assets ----
 
 void ControllerLivello::IniziaRegistrazione() {
+  clipRegistrata.reset();  // a continued run's next result waits for its own clip, not the last one's
   if (ShareManager::IsCreato()) ShareManager::Instance()->IniziaRegistrazionePartita();
 }
 
