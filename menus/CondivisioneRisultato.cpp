@@ -3,6 +3,7 @@
 #include "engine/GameObject.h"
 #include "engine/Time.h"
 #include "framework/OrvelTween.h"
+#include "framework/Transizione.h"
 #include "framework/TransizioneExtensionMethod.h"
 #include "play/ControllerLivello.h"
 #include "render/ui/RectTransform.h"
@@ -37,7 +38,11 @@ Routine CondivisioneRisultato::Entra(Ref<PolaroidShare> polaroid, Ref<Controller
     }
     OrvelTween::Scala(t, scalaPannello, 0.6f)->SetIgnoreTimeScale();
   }
+  // The card pops in as a photo still developing; the clip plays, and the button takes touches,
+  // once it has settled (a touch on a card still growing could land off its button).
   TransizioneExtensionMethod::Appari(polaroid->GetGameObject());
+  const Transizione* entrata = polaroid->GetGameObject()->GetComponent<Transizione>();
+  co_await WaitRealtime{entrata ? entrata->animazioneEntrata.TempoAnimazioneTotale() : 0.0f};
   co_await NextFrame{};
   if (PolaroidShare* p = polaroid.Get()) p->Play(clip);
 }

@@ -2,9 +2,9 @@
 // second, and then for the run's recording to end (the level controller
 // keeps the clip a moment after the result comes up, so that the end-of-run
 // overlay is in it); then the score panel shrinks and moves aside and the
-// share card pops in beside it, playing the clip, once the presentation's
-// touch blocker has gone (a card that showed sooner would not take a
-// touch). With no clip (no level
+// share card pops in beside it once the presentation's touch blocker has
+// gone (a card that showed sooner would not take a touch), and plays the
+// clip, its button on, when it has settled. With no clip (no level
 // controller, a context without read-back, nothing recorded) the panel
 // stays where it is and no card comes.
 #pragma once

@@ -4,9 +4,11 @@
 #include "engine/Log.h"
 #include "engine/Template.h"
 #include "engine/Time.h"
+#include "framework/Bottone.h"
 #include "framework/CurvaAnimazione.h"
 #include "framework/OrvelTween.h"
 #include "framework/Rotazione.h"
+#include "framework/Transizione.h"
 #include "framework/TransizioneExtensionMethod.h"
 #include "menus/BloccoDescrizioneMano.h"
 #include "menus/CieloMondo.h"
@@ -260,8 +262,16 @@ Routine MenuShop::RoutinePolaroid() {
   polaroidCondividiMano->GetGameObject()->SetActive(false);
   co_await NextFrame{};
   while (ShareManager::IsCreato() && ShareManager::Instance()->isRecordingMano) co_await NextFrame{};
-  if (polaroidCondividiMano && polaroidCondividiMano->isPronto && negozio.Fase() == FaseNegozio::RisultatoNuova)
-    TransizioneExtensionMethod::Appari(polaroidCondividiMano->GetGameObject());
+  if (!polaroidCondividiMano || !polaroidCondividiMano->isPronto || negozio.Fase() != FaseNegozio::RisultatoNuova)
+    co_return;
+  // Its button takes touches once the card has popped in (a touch on a card still growing could miss it).
+  Bottone* bottone = polaroidCondividiMano->bottone.Get();
+  if (bottone) bottone->DisattivaInterazione();
+  TransizioneExtensionMethod::Appari(polaroidCondividiMano->GetGameObject());
+  const Transizione* entrata = polaroidCondividiMano->GetGameObject()->GetComponent<Transizione>();
+  co_await WaitRealtime{entrata ? entrata->animazioneEntrata.TempoAnimazioneTotale() : 0.0f};
+  if (polaroidCondividiMano && polaroidCondividiMano->isPronto && (bottone = polaroidCondividiMano->bottone.Get()))
+    bottone->AttivaInterazione();
 }
 
 void MenuShop::BottoneNicePremuto() {
