@@ -4,6 +4,8 @@
 // download in the browser); the window closes when the share has ended,
 // printing where the file went. With `--bot` a story win leaves the level's
 // last seconds there, which is how the export is checked without the menus.
+// `--quit-after-share` only closes the window (printing the same line) when
+// the first export a player asked for — a share button — has ended.
 #include "app/Commands.h"
 #include "engine/Application.h"
 #include "engine/Engine.h"
@@ -16,22 +18,33 @@
 
 namespace vc {
 
-std::optional<int> TakeWindowShareOption(Args& args) {
-  auto it = std::find(args.begin(), args.end(), "--share-clip");
-  if (it == args.end()) return std::nullopt;
+namespace {
+
+bool Take(Args& args, const char* flag) {
+  auto it = std::find(args.begin(), args.end(), flag);
+  if (it == args.end()) return false;
   args.erase(it);
+  return true;
+}
+
+}  // namespace
+
+std::optional<int> TakeWindowShareOption(Args& args) {
+  const bool esporta = Take(args, "--share-clip");
+  const bool chiudi = Take(args, "--quit-after-share") || esporta;
+  if (!chiudi) return std::nullopt;
   auto started = std::make_shared<bool>(false);
-  Engine::FrameBeginHooks().AddPersistent([started] {
+  Engine::FrameBeginHooks().AddPersistent([started, esporta] {
     if (*started || !ShareManager::IsCreato()) return;
     ShareManager* share = ShareManager::Instance();
-    if (!share->clipPartita || share->isRecordingPartita) return;
+    if (esporta && (!share->clipPartita || share->isRecordingPartita)) return;
     *started = true;
     share->eventoEsportazioneFinita.AddPersistent([](bool ok, const std::string& path) {
       std::printf("share: %s%s\n", ok ? "shared " : "failed", path.c_str());
       std::fflush(stdout);
       Application::Quit();
     });
-    share->EsportaGif(share->clipPartita);
+    if (esporta) share->EsportaGif(share->clipPartita);
   });
   return std::nullopt;
 }

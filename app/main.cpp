@@ -45,6 +45,7 @@ int main(int argc, char** argv) {
           "       verticora [--mode story|arcade|race] [--level N|FILE | --environment NAME|N] [--input FILE] [--bot]\n"
           "                 [--no-save] [--seed N] [--scene NAME] [--size WxH] [--render-scale S] [--screenshot FILE] [--frames N]\n"
           "                 [--share-clip]  (the run's clip, once recorded, goes to the data folder's Shared/)\n"
+          "                 [--quit-after-share]  (the window closes when a share button's export has ended)\n"
           "                 --seed N plays the Arcade run of that seed (a challenge link's ladder);\n"
           "                 --frames alone ends the window after N frames; --render-scale is 0.25 to 1;\n"
           "                 VERTICORA_GL=es-egl|es|core forces a GL context\n"

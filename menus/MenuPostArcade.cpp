@@ -4,6 +4,7 @@
 #include "engine/Log.h"
 #include "framework/OrvelTween.h"
 #include "framework/Transizione.h"
+#include "menus/CondivisioneRisultato.h"
 #include "menus/ControllerMenu.h"
 #include "menus/KitMenu.h"
 #include "menus/Modale.h"
@@ -12,6 +13,7 @@
 #include "presentation/GestoreMateriali.h"
 #include "render/ui/Text.h"
 #include "services/AudioManagerExtensionMethod.h"
+#include "services/PolaroidShare.h"
 #include "services/StringaTradotta.h"
 #include "shell/Controller.h"
 #include "shell/IControllerMenu.h"
@@ -69,6 +71,8 @@ Routine MenuPostArcade::RoutinePresentazione() {
         PuoRinascere(controllerLivello->isRinato, controllerLivello->tipoMorte, controllerLivello->metriPercorsi, pronto))
       OffriRinascita();
   }
+  StartRoutine(CondivisioneRisultato::Entra(polaroid, controllerLivello, bloccoPunteggio, posizioneFinaleBloccoPunteggio,
+                                            intercettatore));
   co_await WaitRealtime{0.2f};
   if (gruppoSuperiore) gruppoSuperiore->Appari();
   if (gruppoInferiore) {

@@ -9,6 +9,7 @@
 
 #include "core/TipoMorte.h"
 #include "engine/AudioClip.h"
+#include "engine/Math.h"
 #include "engine/Routine.h"
 #include "menus/DatiModale.h"
 #include "menus/MenuInterfaccia.h"
@@ -20,7 +21,9 @@ namespace vc {
 class ControllerLivello;
 class GameObject;
 class Modale;
+class PolaroidShare;
 class Text;
+class Transform;
 class Transizione;
 
 class MenuPostArcade : public MenuInterfaccia {
@@ -41,6 +44,10 @@ class MenuPostArcade : public MenuInterfaccia {
   Transizione* bloccoNewRecord = nullptr;
   Transizione* bloccoYourBest = nullptr;
   AudioClipPtr suonoNewRecord, suonoMeh;
+  // The share card with the run's clip, and the score panel it pushes aside.
+  PolaroidShare* polaroid = nullptr;
+  Transform* bloccoPunteggio = nullptr;
+  Vector2 posizioneFinaleBloccoPunteggio{-250, 100};
 
   // ---- state ----
   ControllerLivello* controllerLivello = nullptr;

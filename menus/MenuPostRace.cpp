@@ -4,6 +4,7 @@
 #include "engine/GameObject.h"
 #include "engine/Log.h"
 #include "framework/Transizione.h"
+#include "menus/CondivisioneRisultato.h"
 #include "menus/ControllerMenu.h"
 #include "menus/KitMenu.h"
 #include "menus/MenuRace.h"
@@ -14,6 +15,7 @@
 #include "presentation/GestoreMateriali.h"
 #include "render/ui/Text.h"
 #include "services/AudioManagerExtensionMethod.h"
+#include "services/PolaroidShare.h"
 #include "services/Traduzione_UI.h"
 #include "shell/Controller.h"
 
@@ -42,7 +44,7 @@ void MenuPostRace::MostraDistacco(std::optional<int> centesimi) {
 void MenuPostRace::OnCreazione() {
   MenuInterfaccia::OnCreazione();
   if (GestoreMateriali::IsCreato()) GestoreMateriali::Instance()->ResettaMaterialeMenu();
-  auto* livello = GameObject::FindObjectOfType<ControllerLivello>();
+  auto* livello = controllerLivello = GameObject::FindObjectOfType<ControllerLivello>();
   if (livello) {
     risultati = livello->risultatiRace;
   } else if (controller) {
@@ -94,6 +96,8 @@ Routine MenuPostRace::RoutinePresentazione() {
     if (suonoMeh) AudioManagerExtensionMethod::Play(suonoMeh);
     co_await WaitRealtime{0.2f};
   }
+  StartRoutine(CondivisioneRisultato::Entra(polaroid, controllerLivello, bloccoPunteggio, posizioneFinaleBloccoPunteggio,
+                                            intercettatore));
   co_await WaitRealtime{0.2f};
   if (gruppoSuperiore) gruppoSuperiore->Appari();
   if (gruppoInferiore) {

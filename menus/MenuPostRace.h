@@ -8,6 +8,7 @@
 #pragma once
 
 #include "engine/AudioClip.h"
+#include "engine/Math.h"
 #include "engine/Routine.h"
 #include "menus/MenuInterfaccia.h"
 #include "play/RisultatiRace.h"
@@ -18,7 +19,10 @@
 namespace vc {
 
 class GameObject;
+class PolaroidShare;
+class ControllerLivello;
 class Text;
+class Transform;
 class Transizione;
 
 class MenuPostRace : public MenuInterfaccia {
@@ -38,9 +42,14 @@ class MenuPostRace : public MenuInterfaccia {
   Transizione* bloccoYourBest = nullptr;
   AudioClipPtr suonoNewRecord, suonoMeh;
   int tempoDiProva = 100000;  // hundredths: the time shown without a level controller
+  // The share card with the run's clip, and the score panel it pushes aside.
+  PolaroidShare* polaroid = nullptr;
+  Transform* bloccoPunteggio = nullptr;
+  Vector2 posizioneFinaleBloccoPunteggio{-250, 100};
 
   // ---- state ----
   RisultatiRace risultati;
+  ControllerLivello* controllerLivello = nullptr;
   std::string idLeaderboard;
   std::optional<int> distaccoFantasma;  // hundredths, positive: ahead of the ghost; none without one
   bool presentazioneFinita = false;

@@ -5,12 +5,14 @@
 #include "framework/OrvelTween.h"
 #include "framework/Transizione.h"
 #include "framework/TransizioneExtensionMethod.h"
+#include "menus/CondivisioneRisultato.h"
 #include "menus/ControllerMenu.h"
 #include "play/ControllerLivello.h"
 #include "presentation/GestoreMateriali.h"
 #include "presentation/IncavoStella.h"
 #include "render/ui/Text.h"
 #include "services/AudioManagerExtensionMethod.h"
+#include "services/PolaroidShare.h"
 #include "shell/Controller.h"
 
 #include <string>
@@ -76,6 +78,11 @@ Routine MenuPostStory::RoutineStelle() {
   }
   if (controller) controller->ChiediValutazione();
   co_await WaitRealtime{0.2f};
+  if (!isEntrandoGif) {
+    isEntrandoGif = true;
+    StartRoutine(CondivisioneRisultato::Entra(polaroid, controllerLivello, bloccoPunteggio, posizioneFinaleBloccoPunteggio,
+                                            intercettatore));
+  }
   co_await WaitRealtime{1.0f};
   if (gruppoSuperiore) gruppoSuperiore->Appari();
   if (gruppoInferiore) {

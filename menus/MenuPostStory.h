@@ -8,6 +8,7 @@
 #pragma once
 
 #include "engine/AudioClip.h"
+#include "engine/Math.h"
 #include "engine/Routine.h"
 #include "menus/DatiSchedaCaroselloMain.h"
 #include "menus/MenuInterfaccia.h"
@@ -22,7 +23,9 @@ class Bottone;
 class ControllerLivello;
 class GameObject;
 class IncavoStella;
+class PolaroidShare;
 class Text;
+class Transform;
 class Transizione;
 
 class MenuPostStory : public MenuInterfaccia {
@@ -40,6 +43,10 @@ class MenuPostStory : public MenuInterfaccia {
   GameObject* labelPerfetto = nullptr;
   std::array<AudioClipPtr, 3> suoniStelleEntrate{};
   AudioClipPtr suonoDiamanteEntrato, suonoDiamantePosizionato, suonoPartyHorn;
+  // The share card with the run's clip, and the score panel it pushes aside.
+  PolaroidShare* polaroid = nullptr;
+  Transform* bloccoPunteggio = nullptr;
+  Vector2 posizioneFinaleBloccoPunteggio{-250, 120};
 
   // ---- state ----
   ControllerLivello* controllerLivello = nullptr;
@@ -48,6 +55,7 @@ class MenuPostStory : public MenuInterfaccia {
   int numeroLivello = 0;
   bool presentazioneFinita = false;
   int toastMostrati = 0;
+  bool isEntrandoGif = false;  // the share card's entrance has started (it runs once)
 
   void OnCreazione() override;
   // The presentation starts at the first frame: the screen is created switched off.

@@ -4,9 +4,11 @@
 #include "engine/Log.h"
 #include "engine/Template.h"
 #include "engine/Time.h"
+#include "framework/Bottone.h"
 #include "framework/CurvaAnimazione.h"
 #include "framework/OrvelTween.h"
 #include "framework/Rotazione.h"
+#include "framework/Transizione.h"
 #include "framework/TransizioneExtensionMethod.h"
 #include "menus/BloccoDescrizioneMano.h"
 #include "menus/CieloMondo.h"
@@ -17,6 +19,8 @@
 #include "render/Camera.h"
 #include "render/ui/Text.h"
 #include "services/AudioManagerExtensionMethod.h"
+#include "services/PolaroidShare.h"
+#include "services/ShareManager.h"
 #include "services/SuoniGioco.h"
 #include "shell/Controller.h"
 
@@ -244,9 +248,30 @@ Routine MenuShop::RoutineFerma() {
     Suona("UI_ManoNuova", 0.4f);
     co_await WaitSeconds{2.0f};
     Nascondi(titolo);
+    if (polaroidCondividiMano) polaroidCondividiMano->Resetta();
     Mostra(viewNewHand);
     if (manoCentrale) OrvelTween::MuoviY(manoCentrale, y + 0.4f, 0.3f);
+    ShareManager::Instance()->RegistraClipMano(vinto.skin, vinto.tipo, polaroidCondividiMano);
+    StartRoutine(RoutinePolaroid());
   }
+}
+
+// The card comes once the hand's clip is in: shown while recording, it would be in the clip itself.
+Routine MenuShop::RoutinePolaroid() {
+  if (!polaroidCondividiMano) co_return;
+  polaroidCondividiMano->GetGameObject()->SetActive(false);
+  co_await NextFrame{};
+  while (ShareManager::IsCreato() && ShareManager::Instance()->isRecordingMano) co_await NextFrame{};
+  if (!polaroidCondividiMano || !polaroidCondividiMano->isPronto || negozio.Fase() != FaseNegozio::RisultatoNuova)
+    co_return;
+  // Its button takes touches once the card has popped in (a touch on a card still growing could miss it).
+  Bottone* bottone = polaroidCondividiMano->bottone.Get();
+  if (bottone) bottone->DisattivaInterazione();
+  TransizioneExtensionMethod::Appari(polaroidCondividiMano->GetGameObject());
+  const Transizione* entrata = polaroidCondividiMano->GetGameObject()->GetComponent<Transizione>();
+  co_await WaitRealtime{entrata ? entrata->animazioneEntrata.TempoAnimazioneTotale() : 0.0f};
+  if (polaroidCondividiMano && polaroidCondividiMano->isPronto && (bottone = polaroidCondividiMano->bottone.Get()))
+    bottone->AttivaInterazione();
 }
 
 void MenuShop::BottoneNicePremuto() {

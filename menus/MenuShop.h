@@ -23,6 +23,7 @@ class BloccoDescrizioneMano;
 class GameObject;
 class ManoGrafica;
 class Modale;
+class PolaroidShare;
 class Text;
 struct Template;
 
@@ -43,6 +44,7 @@ class MenuShop : public MenuInterfaccia {
   BloccoDescrizioneMano* bloccoDescrizioneMano = nullptr;
   Modale* modaleEquipaggia = nullptr;
   Modale* modaleRetry = nullptr;
+  PolaroidShare* polaroidCondividiMano = nullptr;  // the new hand's clip, offered for sharing
   const Template* modelloManoRuota = nullptr;  // a showcase hand (carries a ManoGrafica)
   float distanzaTraMani = 15.0f;
   float distanzaRuota = 74.0f;   // world units in front of the camera
@@ -96,6 +98,7 @@ class MenuShop : public MenuInterfaccia {
   Routine CambiaVista(GameObject* da1, GameObject* da2, GameObject* da3, GameObject* a, bool nuovaRuota, Modale* chiudi);
   Routine RoutineFerma();
   Routine RoutineGiroGratuito();
+  Routine RoutinePolaroid();
 };
 
 }  // namespace vc

@@ -25,9 +25,11 @@
 #include "presentation/ControllerCamera.h"
 #include "presentation/Interfaccia.h"
 #include "services/CanvasSharePartita.h"
+#include "services/ClipRegistrata.h"
 #include "services/MusicManager.h"
 #include "services/ShareManager.h"
 #include "core/IControllerGioco.h"
+#include "core/SfidaArcade.h"
 
 #include <algorithm>
 #include <cmath>
@@ -336,11 +338,16 @@ void ControllerLivello::Provaaa() { Debug::Log("OK"); }
 // ---- recording, environment assets ----
 
 void ControllerLivello::IniziaRegistrazione() {
+  clipRegistrata.reset();  // a continued run's next result waits for its own clip, not the last one's
   if (ShareManager::IsCreato()) ShareManager::Instance()->IniziaRegistrazionePartita();
 }
 
 void ControllerLivello::FineRegistrazione() {
-  if (ShareManager::IsCreato()) clipRegistrata = ShareManager::Instance()->FineRegistrazionePartita();
+  if (!ShareManager::IsCreato()) return;
+  clipRegistrata = ShareManager::Instance()->FineRegistrazionePartita();
+  // An Arcade run is shared with the link that starts a friend on the same ladder.
+  if (clipRegistrata && IsArcade())
+    clipRegistrata->testoCondivisione = SfidaArcade::TestoCondivisione(metriPercorsi, risultatiArcade.seme);
 }
 
 void ControllerLivello::CaricaAssetAmbientazione(Ambientazione a) {

@@ -269,7 +269,7 @@ void Interfaccia::MostraCausaMorte(CausaMorte causa, const Vector3& puntoMondo) 
 void Interfaccia::PassaAlPostGioco() {
   if (gruppoCausaMorte) gruppoCausaMorte->GetGameObject()->SetActive(false);
   if (bloccoGioco) bloccoGioco->SetActive(false);
-  if (bloccoPostGioco) bloccoPostGioco->SetActive(true);
+  if (bloccoPostGioco) bloccoPostGioco->SetActive(!isSchermataRisultato);
 }
 
 }  // namespace vc

@@ -43,6 +43,9 @@ class Interfaccia : public Component {
   float emissioneMassimaParticelleRageMode = 50.0f;  // particles per second at a full combo bar
   GameObject* bloccoGioco = nullptr;                 // the play overlay
   GameObject* bloccoPostGioco = nullptr;             // the post-game overlay
+  // A result screen opened over the play view (the scene's `apriMenu` handler sets it): the HUD's
+  // own stand-in result stays hidden, or its medal and button would show round the screen's panels.
+  bool isSchermataRisultato = false;
   ILivelloHud* controllerLivello = nullptr;
   Transizione* gruppoCombo = nullptr;
   Shaker* shakerCombo = nullptr;  // shakes the combo group; its constant intensity follows the combo

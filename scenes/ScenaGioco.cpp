@@ -26,6 +26,8 @@
 #include "scenes/ScenaGiocoModalita.h"
 #include "scenes/ScenaGiocoAmbientazioni.h"
 #include "scenes/TemplateCamera.h"
+#include "scenes/TemplateCanvasShare.h"
+#include "services/CanvasSharePartita.h"
 #include "scenes/TemplateEffettiGiocatore.h"
 #include "scenes/TemplateInterfaccia.h"
 #include "scenes/TemplatePioli.h"
@@ -175,12 +177,14 @@ ControllerLivello* ScenaGioco::Costruisci() {
     if (ControllerLivello* c = rifLivello.Get()) c->TornaAllaHome();
   });
   // The result screens open over the play scene through the menu router (no calling screen).
-  hud->apriMenu.AddPersistent([](TipoMenu menu) {
+  Ref<Interfaccia> rifHud(hud);
+  hud->apriMenu.AddPersistent([rifHud](TipoMenu menu) {
     if (!ControllerMenu::IsCreato()) {
       Debug::Log("Interfaccia: nessun menu per la schermata " + std::to_string(static_cast<int>(menu)));
       return;
     }
     ControllerMenu::Instance()->CambiaMenu(menu, nullptr, true, true);
+    if (Interfaccia* h = rifHud.Get()) h->isSchermataRisultato = true;
   });
   parti.pulsanteRigioca->AddPersistent([rifLivello] {
     if (ControllerLivello* c = rifLivello.Get()) c->ResettaScena();
@@ -238,6 +242,7 @@ ControllerLivello* ScenaGioco::Costruisci() {
 
   controller->editorLivelli.Reset(editor);
   controller->interfaccia.Reset(hud);
+  controller->canvasShare.Reset(TemplateCanvasShare::Costruisci());
   controller->controllerCamera.Reset(camera);
   controller->giocatore.Reset(giocatore);
   ScenaGiocoAmbientazioni::Costruisci(editor, giocatore);

@@ -45,7 +45,8 @@ Controller* CreaController() {
     if (Controller* c = ref.Get()) c->ApplicaImpostazioni();
   });
   // The run's clip is recorded from the first level on, for the post-game share card. An export
-  // shows the spinner and holds menu input; a failed one gives it back and says so in a toast.
+  // shows the spinner and holds menu input; when it ends, input comes back and a toast says how
+  // it went.
   ShareManager* share = ShareManager::Instance();
   share->eventoSpinner.AddPersistent([ref](bool on) {
     if (Controller* c = ref.Get()) on ? c->EntraSpinner() : c->EsciSpinner();
@@ -53,9 +54,9 @@ Controller* CreaController() {
   share->eventoInterazioneMenu.AddPersistent([](bool on) {
     if (IControllerMenu* menu = IControllerMenu::Attivo()) menu->SetInterazione(on);
   });
-  share->eventoEsportazioneFallita.AddPersistent([ref](const std::string&) {
+  share->eventoEsportazioneFinita.AddPersistent([ref](bool riuscita, const std::string&) {
     Controller* c = ref.Get();
-    auto testo = StringaTradotta::Carica("Testi/Toast/CondivisioneFallita");
+    auto testo = StringaTradotta::Carica(riuscita ? "Testi/Toast/CondivisioneRiuscita" : "Testi/Toast/CondivisioneFallita");
     if (!c || !testo) return;
     DatiToast dati;
     dati.scritta = *testo;

@@ -1,10 +1,12 @@
 // ClipRegistrata: a recorded clip — its frames (RGBA, top row first, oldest
-// first), their size and the time between them. Shared, never copied: the
-// share card plays it while the exporter encodes it.
+// first), their size and the time between them, and the text it is shared
+// with. Shared, never copied: the share card plays it while the exporter
+// encodes it.
 #pragma once
 
 #include <cstdint>
 #include <memory>
+#include <string>
 #include <vector>
 
 namespace vc {
@@ -22,6 +24,10 @@ class ClipRegistrata {
   const std::shared_ptr<const std::vector<Frame>>& Frames() const { return frames_; }
   // The frame shown `secondi` into the looping clip.
   const Frame* FrameAlTempo(double secondi) const;
+
+  // The text handed to the share sheet with the clip (an Arcade run's carries the challenge
+  // link); empty: the game's name.
+  std::string testoCondivisione;
 
  private:
   int larghezza_, altezza_, centesimi_;

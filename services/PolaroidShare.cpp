@@ -15,7 +15,7 @@ void PolaroidShare::Play(std::shared_ptr<ClipRegistrata> clip) {
   if (GameObject* sfondo = sfondoNero.Get()) sfondo->SetActive(true);
   if (Bottone* b = bottone.Get()) b->AttivaInterazione();
   if (Text* t = scrittaShare.Get()) {
-    OrvelTween::Punch(t, 0.4f, 0.3f, 0.2f);
+    OrvelTween::Punch(t, scalaScrittaShare * 4.0f / 3.0f, scalaScrittaShare, 0.2f)->SetIgnoreTimeScale();
     t->SetColor(coloreScrittaShareAttiva);
   }
   isPronto = clip_ != nullptr;

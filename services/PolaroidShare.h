@@ -28,6 +28,7 @@ class PolaroidShare : public Component {
   Ref<Text> scrittaShare;
   Ref<RawImage> thumbnailLoading;
   Ref<GameObject> sfondoNero;
+  float scalaScrittaShare = 1.0f;  // the caption's rest scale: a new clip punches it a third bigger and back
   bool isPronto = false;
 
   void Play(std::shared_ptr<ClipRegistrata> clip);

@@ -90,6 +90,7 @@ void ShareManager::EsportaGif(std::shared_ptr<ClipRegistrata> clip) {
   eventoInterazioneMenu.Invoke(false);
   isExportingGIF = true;
   timeOut_ = StartRoutine(TimeOutEsportazione(numero));
+  testo_ = clip->testoCondivisione.empty() ? kTestoShare : clip->testoCondivisione;
   Ref<ShareManager> self(this);
   lavoro_ = ClipEncoder::Start(clip->Larghezza(), clip->Altezza(), clip->Frames(), clip->CentesimiPerFrame(),
                                qualitaEsportazioneGIF, [self, numero](std::string gif) {
@@ -110,7 +111,7 @@ void ShareManager::Condividi(uint64_t numero, std::string gif) {
     return;
   }
   Ref<ShareManager> self(this);
-  Application::ShareFile(percorso, kTestoShare, "", [self, numero, percorso](bool riuscita) {
+  Application::ShareFile(percorso, testo_, "", [self, numero, percorso](bool riuscita) {
     if (ShareManager* m = self.Get())
       m->FineEsportazione(numero, riuscita, percorso, riuscita ? "" : "la condivisione non è riuscita");
   });

@@ -69,6 +69,8 @@ class ShareManager : public SingletonIstanziabile<ShareManager> {
   // Records the new hand (a left hand mirrored) and plays the clip on `polaroid`; ignored
   // while a hand is being recorded.
   void RegistraClipMano(Skin skin, TipoMano tipo, PolaroidShare* polaroid);
+  // Exports the clip and hands it to the share sheet with the clip's own text (the game's name
+  // when it has none).
   void EsportaGif(std::shared_ptr<ClipRegistrata> clipDaEsportare);
 
   // The recorders (tests and the benchmark feed or read them).
@@ -85,6 +87,7 @@ class ShareManager : public SingletonIstanziabile<ShareManager> {
 
   std::unique_ptr<ClipRecorder> recorderPartita_, recorderMano_;
   std::shared_ptr<ClipEncoder::Job> lavoro_;
+  std::string testo_;  // the running export's share text
   uint64_t esportazione_ = 0;  // the running export's number: answers of an earlier one are ignored
   RoutineHandle timeOut_{};
 };

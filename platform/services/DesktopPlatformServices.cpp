@@ -94,6 +94,12 @@ void DesktopPlatformServices::ShareFile(const std::string& path, const std::stri
     std::filesystem::copy_file(path, target, std::filesystem::copy_options::overwrite_existing, ec);
     ok = !ec;
   }
+  // The share text (an Arcade run's challenge link) goes beside the picture, where a player
+  // who shares the file by hand finds it to paste.
+  if (ok) {
+    std::string caption = (std::filesystem::path(target).replace_extension(".txt")).string();
+    if (!FileSystem::WriteText(caption, text + "\n")) Debug::LogWarning("Share: cannot write " + caption);
+  }
   if (ok) Debug::Log("Share: \"" + text + "\" saved as " + target);
   else Debug::LogWarning("Share: cannot copy " + path + " to " + folder);
   if (done) Later([done, ok] { done(ok); });

@@ -41,8 +41,16 @@ EM_JS(void, vc_web_wake_lock, (int on), {
   if (w.want) take();
   else if (w.lock) { w.lock.release(); w.lock = null; }
 });
+// The share sheet, else a download; a link's query in the text ("?mode=arcade&seed=N") becomes
+// a whole address on this page.
 EM_JS(void, vc_web_share, (const char* pathPtr, const char* textPtr, const char* subjectPtr, int id), {
   var path = UTF8ToString(pathPtr), text = UTF8ToString(textPtr), subject = UTF8ToString(subjectPtr);
+  var at = text.indexOf('?mode=');
+  if (at >= 0) {
+    var end = text.indexOf(' ', at);
+    if (end < 0) end = text.length;
+    text = text.slice(0, at) + new URL(text.slice(at, end), location.href).href + text.slice(end);
+  }
   var done = function (ok) { _vc_web_share_done(id, ok ? 1 : 0); };
   var bytes;
   try { bytes = FS.readFile(path); } catch (e) { done(false); return; }

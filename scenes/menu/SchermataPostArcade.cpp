@@ -11,6 +11,7 @@
 #include "render/ui/Image.h"
 #include "render/ui/RectTransform.h"
 #include "render/ui/Text.h"
+#include "scenes/menu/CostruttorePolaroid.h"
 #include "services/StringaTradotta.h"
 #include "services/SuoniGioco.h"
 
@@ -65,6 +66,8 @@ void RegistraSchermataPostArcade() {
     Transform* radice = menu->GetTransform();
     auto [area, pannello] = KitMenu::PannelloRisultato(radice, KitMenu::Arcade(), "Testi/Menu/Arcade");
     menu->gruppoPunteggio = KitMenu::Pop(pannello->GetGameObject());
+    menu->bloccoPunteggio = pannello->GetTransform();
+    menu->polaroid = CostruttorePolaroid::Costruisci(area, {0.5f, 0.5f}, {270, 100}, 400, -4);
     Transform* p = pannello->GetTransform();
     KitMenu::ScrittaTradotta("EtichettaMetri", p, {0.5f, 0.5f}, {0, 150}, {600, 80}, "Testi/Menu/Metri", KitMenu::kEtichetta,
                              KitMenu::Inchiostro(), false);

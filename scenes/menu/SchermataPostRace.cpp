@@ -10,6 +10,7 @@
 #include "render/ui/Image.h"
 #include "render/ui/RectTransform.h"
 #include "render/ui/Text.h"
+#include "scenes/menu/CostruttorePolaroid.h"
 #include "services/SuoniGioco.h"
 
 namespace vc {
@@ -20,6 +21,8 @@ void RegistraSchermataPostRace() {
     Transform* radice = menu->GetTransform();
     auto [area, pannello] = KitMenu::PannelloRisultato(radice, KitMenu::Race(), "Testi/Race/Titolo");
     menu->gruppoPunteggio = KitMenu::Pop(pannello->GetGameObject());
+    menu->bloccoPunteggio = pannello->GetTransform();
+    menu->polaroid = CostruttorePolaroid::Costruisci(area, {0.5f, 0.5f}, {270, 100}, 400, -4);
     Transform* p = pannello->GetTransform();
     menu->scrittaTempo = KitMenu::Scritta("Tempo", p, {0.5f, 0.5f}, {0, 80}, {720, 190}, "0:00", 170, KitMenu::Race());
     menu->labelUnitaDiMisura = KitMenu::Scritta("Unita", p, {0.5f, 0.5f}, {0, -40}, {600, 70}, "", KitMenu::kCorpo,

@@ -12,6 +12,7 @@
 #include "render/ui/Image.h"
 #include "render/ui/RectTransform.h"
 #include "render/ui/Text.h"
+#include "scenes/menu/CostruttorePolaroid.h"
 #include "services/StringaTradotta.h"
 #include "services/SuoniGioco.h"
 
@@ -65,6 +66,8 @@ void RegistraSchermataPostStory() {
 
     RectTransform* pannello = KitMenu::Pannello("BloccoPunteggio", area, {0.5f, 0.5f}, {0, 120}, {880, 960}, KitMenu::Pannello(), 70);
     Transform* p = pannello->GetTransform();
+    menu->bloccoPunteggio = p;
+    menu->polaroid = CostruttorePolaroid::Costruisci(area, {0.5f, 0.5f}, {270, 120}, 400, -4);
     KitMenu::Forma("Fascia", p, {0.5f, 1}, {0, -110}, {880 - 60, 170}, KitMenu::Story(), 56);
     KitMenu::ScrittaTradotta("EtichettaLivello", p, {0.5f, 1}, {-90, -110}, {420, 130}, "Testi/Interfaccia/Livello",
                              KitMenu::kTitolo, KitMenu::Bianco());

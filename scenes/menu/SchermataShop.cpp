@@ -16,6 +16,7 @@
 #include "render/ui/RectTransform.h"
 #include "render/ui/Text.h"
 #include "scenes/TemplateSkin.h"
+#include "scenes/menu/CostruttorePolaroid.h"
 #include "scenes/menu/CostruttoreModale.h"
 
 namespace vc {
@@ -118,6 +119,7 @@ void RegistraSchermataShop() {
     Bottone* nice = KitMenu::Pulsante("Bella", nuova->GetTransform(), {0.5f, 0}, {0, 250}, {600, 200}, KitMenu::Story(), TipoIcona::Spunta,
                                       "Testi/Negozio/Bella");
     nice->callback.onTap.Add([menu] { menu->BottoneNicePremuto(); });
+    menu->polaroidCondividiMano = CostruttorePolaroid::Costruisci(nuova->GetTransform(), {0.5f, 0.5f}, {360, 210}, 280, -5);
 
     // The miss.
     GameObject* ancora = Vista("ViewAgain", area);

@@ -1,10 +1,22 @@
 #!/usr/bin/env bash
 # The run's clip, end to end: the bot wins a story level in the window (a virtual display), the clip
 # of its last seconds is exported and lands in the data folder's "Shared" folder as a GIF that
-# ImageMagick reads, with more than 30 frames of the clip's size. And the frame-rate tuning headless:
+# ImageMagick reads, with more than 30 frames of the clip's size; the same through the result
+# screen's share button, as a player shares it. And the frame-rate tuning headless:
 # with every frame forced slow (--dt 0.05, 20 fps) the band steps down once to the lowest, the
 # report shows the lowered render scale and frame target, and battery saving's 40 fps stands.
 source "$(dirname "$0")/command_test_lib.sh"
+
+# The GIF under Shared/ holds more than 30 frames, all of one size, that ImageMagick reads.
+gif_ok() {  # gif_ok NAME FILE
+  local frames count
+  frames=$(identify -format '%wx%h\n' "$2" | sort | uniq -c)
+  count=$(identify "$2" | wc -l)
+  echo "     $count frames: $frames"
+  if [ "$count" -le 30 ] || [ "$(echo "$frames" | wc -l)" != 1 ]; then
+    echo "FAIL $1: $count frames ($frames)"; fail=1
+  fi
+}
 
 check "story win shared" 0 --scene Gioco --mode story --level 1 --bot --share-clip
 gif="$VERTICORA_DATA_DIR/Shared/Verticora.gif"
@@ -12,13 +24,27 @@ if ! grep -q "^share: shared " "$tmp/out"; then echo "FAIL story win shared: no 
 if [ ! -f "$gif" ]; then
   echo "FAIL story win shared: no $gif"; fail=1
 else
-  frames=$(identify -format '%wx%h\n' "$gif" | sort | uniq -c)
-  count=$(identify "$gif" | wc -l)
-  echo "     $count frames: $frames"
-  if [ "$count" -le 30 ] || [ "$(echo "$frames" | wc -l)" != 1 ]; then
-    echo "FAIL story win shared: $count frames ($frames)"; fail=1
+  gif_ok "story win shared" "$gif"
+fi
+
+# The result screen's own share button: the story win's result, a tap on "Share" once the card is
+# there; the window closes when that export has ended (or after 3000 frames, when the tap missed).
+# The share text lies beside the picture.
+export VERTICORA_DATA_DIR="$tmp/button"
+echo '[{"t": 1.0, "type": "tap", "button": "Condividi", "timeout": 120}]' >"$tmp/tap.json"
+check "result screen's share button" 0 --mode story --level 1 --bot --input "$tmp/tap.json" --quit-after-share --frames 3000
+gif="$VERTICORA_DATA_DIR/Shared/Verticora.gif"
+if ! grep -q "^share: shared " "$tmp/out"; then
+  echo "FAIL share button: no share line"; cat "$tmp/out"; tail -n 20 "$tmp/err"; fail=1
+elif [ ! -f "$gif" ]; then
+  echo "FAIL share button: no $gif"; fail=1
+else
+  gif_ok "share button" "$gif"
+  if [ "$(cat "$VERTICORA_DATA_DIR/Shared/Verticora.txt")" != "Verticora" ]; then
+    echo "FAIL share button: the text beside the GIF reads \"$(cat "$VERTICORA_DATA_DIR/Shared/Verticora.txt")\""; fail=1
   fi
 fi
+export VERTICORA_DATA_DIR="$tmp/data"
 
 tuning() {  # tuning NAME FPS_OPTION EXPECTED_TARGET
   local dir="$tmp/tuning-$1"

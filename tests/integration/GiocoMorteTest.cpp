@@ -2,13 +2,25 @@
 // exist: in Story and Race the level starts again from its beginning in a
 // fresh scene that fades in from black (also for a game controller, whose
 // reset mark the new scene consumes); in Arcade the scene stays and the
-// arcade result screen is asked for over the post-game overlay.
+// arcade result screen is asked for over the post-game overlay; the end of
+// an Arcade run shows the end-of-run overlay while its clip is recorded, and
+// the clip is shared with the run's challenge link.
+#include "core/SfidaArcade.h"
 #include "core/TipoMenu.h"
+#include "engine/Application.h"
+#include "engine/FileSystem.h"
+#include "engine/PlatformServices.h"
 #include "engine/SceneManager.h"
 #include "framework/Transizione.h"
 #include "presentation/Interfaccia.h"
+#include "render/ui/Image.h"
+#include "render/ui/Text.h"
+#include "services/CanvasSharePartita.h"
+#include "services/ClipRegistrata.h"
+#include "services/ShareManager.h"
 #include "tests/integration/ModesFixture.h"
 
+#include <filesystem>
 #include <string>
 
 namespace vc::test {
@@ -105,6 +117,73 @@ TEST_F(GiocoMorteTest, ADeathInArcadeOpensTheArcadeResultWithoutAReload) {
   EXPECT_FALSE(hud->bloccoGioco->ActiveSelf());
   EXPECT_TRUE(hud->bloccoPostGioco->ActiveSelf());
   EXPECT_FALSE(hud->faderMorte->GetGameObject()->ActiveSelf());
+}
+
+// A share sheet that keeps the texts it is handed and says yes.
+class FoglioCondivisione : public PlatformServices {
+ public:
+  void ShareFile(const std::string& path, const std::string& text, const std::string& subject,
+                 std::function<void(bool)> done) override {
+    testi.push_back(text);
+    PlatformServices::ShareFile(path, text, subject, std::move(done));
+  }
+  std::vector<std::string> testi;
+};
+
+TEST_F(GiocoMorteTest, AnArcadeRunEndsWithItsOverlayInTheClipAndIsSharedWithItsChallengeLink) {
+  const std::filesystem::path cartella =
+      std::filesystem::temp_directory_path() / ("vc-condivisione-" + std::to_string(::getpid()));
+  std::filesystem::remove_all(cartella);
+  FileSystem::SetDataPath(cartella.string());
+  auto foglio = std::make_unique<FoglioCondivisione>();
+  FoglioCondivisione* f = foglio.get();
+  Application::SetServices(std::move(foglio));
+  ShareManager* share = ShareManager::Instance();
+  AmbientazioniPiane();
+  ASSERT_NO_FATAL_FAILURE(Carica(Modalita::Arcade));
+  CanvasSharePartita* overlay = controller->canvasShare.Get();
+  ASSERT_NE(overlay, nullptr);
+  GameObject* contenuto = overlay->transizione->GetGameObject();
+  EXPECT_FALSE(contenuto->ActiveSelf());  // not during play
+  for (int i = 0; i < 4; ++i) Tap();
+  ASSERT_TRUE(share->isRecordingPartita);  // from the first move on
+
+  // Without a renderer the frames are fed by hand, one a frame, as the screen's would be.
+  ClipRecorder& recorder = share->RecorderPartita();
+  const ClipRecorder::Frame frame(static_cast<size_t>(recorder.Width()) * recorder.Height() * 4, 90);
+  giocatore->Muori(TipoMorte::Caduta);
+  bool vistoNellaRegistrazione = false;
+  for (int i = 0; i < 150 && share->isRecordingPartita; ++i) {
+    recorder.Push(frame, recorder.Width(), recorder.Height());
+    vistoNellaRegistrazione |= contenuto->ActiveInHierarchy();
+    Frames(1);
+  }
+  ASSERT_FALSE(share->isRecordingPartita);
+  EXPECT_TRUE(vistoNellaRegistrazione);
+  Secondi(1.0);
+  EXPECT_FALSE(contenuto->ActiveSelf());  // gone once the recording has ended
+
+  const std::string metri = std::to_string(controller->metriPercorsi);
+  EXPECT_EQ(overlay->scrittaPunteggio->GetText(), metri);
+  EXPECT_EQ(overlay->ombraScrittaPunteggio->GetText(), metri);
+  EXPECT_EQ(overlay->scrittaTitolo->GetText(), overlay->stringaMetri.GetStringaTradotta());
+  EXPECT_FALSE(overlay->scrittaTitolo->GetText().empty());
+  EXPECT_EQ(overlay->icona->GetSprite(), overlay->iconaArcade);
+
+  ASSERT_NE(controller->clipRegistrata, nullptr);
+  EXPECT_GT(controller->clipRegistrata->NumeroFrame(), 30u);
+  const std::string link = SfidaArcade::ParametriLink(controller->risultatiArcade.seme);
+  EXPECT_EQ(controller->clipRegistrata->testoCondivisione,
+            SfidaArcade::TestoCondivisione(controller->metriPercorsi, controller->risultatiArcade.seme));
+  share->EsportaGif(controller->clipRegistrata);
+  for (int i = 0; i < 600 && share->isExportingGIF; ++i) Frames(1);
+  ASSERT_EQ(f->testi.size(), 1u);
+  EXPECT_NE(f->testi[0].find(link), std::string::npos) << f->testi[0];
+  EXPECT_EQ(f->testi[0].rfind("Verticora " + metri + " m", 0), 0u) << f->testi[0];
+
+  Application::SetServices(std::make_unique<PlatformServices>());
+  FileSystem::SetDataPath("");
+  std::filesystem::remove_all(cartella);
 }
 
 }  // namespace

@@ -12,6 +12,7 @@
 #include "engine/Time.h"
 #include "ladder/Livello.h"
 #include "menus/ControllerMenu.h"
+#include "presentation/Interfaccia.h"
 #include "render/ui/RectTransform.h"
 #include "scenes/Scenes.h"
 #include "shell/Controller.h"
@@ -131,6 +132,10 @@ TEST_F(ShellFlowTest, FromTheCurtainToTheMainMenuThenStoryLevelOneWonAndOnToLeve
   EXPECT_EQ(s["scene"], "Gioco");
   EXPECT_EQ(s["menu"], "PostStory");
   EXPECT_TRUE(s["interaction"].get<bool>());
+  // The result screen stands in for the HUD's own, which stays hidden under it.
+  Interfaccia* hud = GameObject::FindObjectOfType<Interfaccia>();
+  ASSERT_NE(hud, nullptr);
+  EXPECT_FALSE(hud->bloccoPostGioco->ActiveSelf());
   EXPECT_GT(c->salvataggio.listaProgressoLivelli.at(0).stelline, 0);
 
   Tocca("Next");

@@ -1,7 +1,7 @@
 // Sharing a clip: the export ends every time — shared, or failed with the
 // spinner gone, menu input back and the player told — whether the clip is
 // missing, the share sheet refuses or nothing answers; the new hand's pose
-// (a left hand mirrored) and the date stamp.
+// (a left hand mirrored), the date stamp and the end-of-run overlay.
 #include "services/ShareManager.h"
 
 #include "engine/Application.h"
@@ -11,7 +11,11 @@
 #include "engine/PlatformServices.h"
 #include "engine/Transform.h"
 #include "render/GifWriter.h"
+#include "core/GiornoDellaSettimana.h"
+#include "render/Sprite.h"
+#include "render/ui/Image.h"
 #include "services/BollinoData.h"
+#include "services/CanvasSharePartita.h"
 #include "services/ClipRegistrata.h"
 #include "tests/support/FreshEngineFixture.h"
 
@@ -181,6 +185,59 @@ TEST_F(ShareManagerTest, TheDateStampReadsDayMonthYearInTheDevicesLanguage) {
   marzo.tm_mday = 31;
   Application::Services().language = SystemLanguage::German;
   EXPECT_EQ(bollino->Testo(marzo), "31 Dezember 2027");
+}
+
+TEST_F(ShareManagerTest, TheEndOfRunOverlayShowsEachModesIconColourTitleAndScore) {
+  GameObject* go = GameObject::Create("Overlay");
+  auto* o = go->AddComponent<CanvasSharePartita>();
+  auto testo = [go](const char* nome) { return GameObject::Create(nome, go->GetTransform())->AddComponent<Text>(); };
+  o->scrittaTitolo.Reset(testo("Titolo"));
+  o->ombraScrittaTitolo.Reset(testo("OmbraTitolo"));
+  o->scrittaPunteggio.Reset(testo("Punteggio"));
+  o->ombraScrittaPunteggio.Reset(testo("OmbraPunteggio"));
+  o->icona.Reset(GameObject::Create("Icona", go->GetTransform())->AddComponent<Image>());
+  o->disco.Reset(GameObject::Create("Disco", go->GetTransform())->AddComponent<Image>());
+  BollinoData* bollino = GameObject::Create("Data", go->GetTransform())->AddComponent<BollinoData>();
+  bollino->scritta.Reset(testo("Scritta"));
+  o->bollinoData.Reset(bollino);
+  o->iconaStoria = std::make_shared<Sprite>();
+  o->iconaArcade = std::make_shared<Sprite>();
+  o->iconaRace = std::make_shared<Sprite>();
+  o->coloriModalita = {Color(1, 0, 0, 1), Color(0, 1, 0, 1), Color(0, 0, 1, 1)};
+  o->stringaLivello = *StringaTradotta::Carica("Testi/Interfaccia/Livello");
+  o->stringaMetri = *StringaTradotta::Carica("Testi/Menu/Metri");
+  for (int g = 0; g < 7; ++g)
+    o->stringheGiorni.push_back(*StringaTradotta::Carica("Testi/Giorni/" + NomeGiornoDellaSettimana(static_cast<GiornoDellaSettimana>(g))));
+  Application::Services().language = SystemLanguage::English;
+
+  struct Caso {
+    Modalita modalita;
+    std::string punteggio, titolo;
+    std::shared_ptr<Sprite> icona;
+    size_t colore;
+  };
+  const std::string oggi = o->stringheGiorni[static_cast<size_t>(Oggi())].GetStringaTradotta();
+  const Caso casi[] = {{Modalita::Story, "15", "LEVEL", o->iconaStoria, 0},
+                       {Modalita::Arcade, "123", o->stringaMetri.GetStringaTradotta(), o->iconaArcade, 1},
+                       {Modalita::Race, "12:12:28", oggi, o->iconaRace, 2}};
+  for (const Caso& c : casi) {
+    SCOPED_TRACE(c.punteggio);
+    bollino->scritta->SetText("");
+    o->Imposta(c.modalita, c.punteggio);
+    EXPECT_FALSE(c.titolo.empty());
+    EXPECT_EQ(o->scrittaTitolo->GetText(), c.titolo);
+    EXPECT_EQ(o->ombraScrittaTitolo->GetText(), c.titolo);
+    EXPECT_EQ(o->scrittaPunteggio->GetText(), c.punteggio);
+    EXPECT_EQ(o->ombraScrittaPunteggio->GetText(), c.punteggio);
+    EXPECT_EQ(o->icona->GetSprite(), c.icona);
+    EXPECT_EQ(o->disco->GetColor(), o->coloriModalita[c.colore]);
+    EXPECT_EQ(o->scrittaTitolo->GetColor(), o->coloriModalita[c.colore]);
+    EXPECT_FALSE(bollino->scritta->GetText().empty());  // today's date
+  }
+  // The weekdays are told apart (Monday first), and a day outside the week has no name.
+  EXPECT_EQ(o->Titolo(Modalita::Race, 0), "MONDAY");
+  EXPECT_EQ(o->Titolo(Modalita::Race, 6), "SUNDAY");
+  EXPECT_EQ(o->Titolo(Modalita::Race, 7), "");
 }
 
 }  // namespace

@@ -84,3 +84,30 @@ export async function runOnPhone(siteDir, { profilePrefix, autoplay = true, init
     process.exitCode = 1;
   }
 }
+
+// The page's share sheet, stood in for (an `initScript`): it offers to share files and keeps what it
+// was given in window.vcShared.
+export function shareSheet() {
+  navigator.canShare = (data) => !!(data && data.files && data.files.length);
+  navigator.share = async (data) => {
+    const file = data.files[0];
+    const bytes = new Uint8Array(await file.arrayBuffer());
+    window.vcShared = { name: file.name, type: file.type, text: data.text, bytes: Array.from(bytes) };
+  };
+}
+
+// The number of images in a GIF, walking its blocks.
+export function gifFrames(b) {
+  if (String.fromCharCode(...b.slice(0, 6)) !== 'GIF89a') return -1;
+  let p = 13 + (b[10] & 0x80 ? 3 * (2 << (b[10] & 7)) : 0), frames = 0;
+  const skipBlocks = () => { while (b[p]) p += b[p] + 1; p += 1; };
+  while (p < b.length && b[p] !== 0x3b) {
+    if (b[p] === 0x21) { p += 2; skipBlocks(); continue; }
+    if (b[p] !== 0x2c) return -1;
+    const flags = b[p + 9];
+    p += 10 + (flags & 0x80 ? 3 * (2 << (flags & 7)) : 0) + 1;  // descriptor, local table, LZW size
+    skipBlocks();
+    ++frames;
+  }
+  return b[p] === 0x3b ? frames : -1;
+}

@@ -3,21 +3,22 @@
 // 1. opens the page and measures the start-up: from the page's navigation to the main menu on
 //    screen with touches on (the game's own state, Module.vcState());
 // 2. the phone's back gesture (browser history back) on the story menu returns to the main menu;
-// 3. main menu → Story → level 1, climbed by taps to its top → the story result screen → next →
-//    level 2 starts;
+// 3. main menu → Story → level 1, climbed by taps to its top → the story result screen, whose
+//    share card's button hands the run's clip to the Web Share API as a multi-frame GIF (a toast
+//    tells it went) → next → level 2 starts;
 // 4. a reload opens the main menu again and level 1 keeps its stars (the save lives in IndexedDB).
 // Buttons are touched at the rectangles the game reports for them (shell.buttons).
 // Needs playwright-core (NODE_PATH) and /usr/bin/chromium. Exit status 0 = pass.
 import fs from 'node:fs';
 import path from 'node:path';
-import { PHONE, fail, gameState, runOnPhone, waitForGame } from './phone_browser.mjs';
+import { PHONE, fail, gameState, gifFrames, runOnPhone, shareSheet, waitForGame } from './phone_browser.mjs';
 
 const [siteDir, artifactsDir] = process.argv.slice(2);
 
 // The screens' buttons by their objects' names: play on the main menu (its carousel opens on the
 // Story card), play on the story menu (it opens on the next level to play: level 1 for a new
-// player), next level on the story result screen.
-const BUTTON = { story: 'Gioca', firstLevel: 'Gioca', next: 'Avanti' };
+// player), next level and the share card's button on the story result screen.
+const BUTTON = { story: 'Gioca', firstLevel: 'Gioca', next: 'Avanti', share: 'Condividi' };
 
 async function shell(page) {
   return (await gameState(page)).shell || {};
@@ -67,7 +68,7 @@ async function climbByTaps(page, what) {
   }
 }
 
-runOnPhone(siteDir, { profilePrefix: 'verticora-shell-' }, async ({ page, url, lines }) => {
+runOnPhone(siteDir, { profilePrefix: 'verticora-shell-', initScript: shareSheet }, async ({ page, url, lines }) => {
   if (!artifactsDir) fail('usage: shell_test.mjs SITE_DIR ARTIFACTS_DIR');
   consoleLines = lines;
   // A crash of the game's code shows where it happened.
@@ -105,6 +106,24 @@ runOnPhone(siteDir, { profilePrefix: 'verticora-shell-' }, async ({ page, url, l
   console.log(`level 1 won by taps: ${won.topSlot} rungs`);
   await waitFor(page, (s) => s.menu === 'PostStory' && s.interaction, 'the story result screen', 120000);
   await page.screenshot({ path: path.join(artifactsDir, 'web-shell-result.png') });
+  // The share card comes once the clip is in and pops in from small: its button is touched once the
+  // card has settled. The button encodes the clip in slices over frames.
+  await waitFor(page, (s) => (s.buttons || []).some((b) => b.name === BUTTON.share && b.interactable), 'the share card');
+  await page.waitForTimeout(1500);
+  await tapButton(page, BUTTON.share);
+  const shareEnd = Date.now() + 90000;
+  let shared = null;
+  while (!(shared = await page.evaluate(() => window.vcShared || null))) {
+    if (Date.now() > shareEnd) fail('the share button\'s clip never reached the share sheet; ' + lines.slice(-5).join(' | '));
+    await page.waitForTimeout(250);
+  }
+  const frames = gifFrames(shared.bytes);
+  if (shared.type !== 'image/gif' || shared.name !== 'Verticora.gif' || shared.text !== 'Verticora' || frames <= 30) {
+    fail(`the share button gave the sheet ${shared.name} (${shared.type}, "${shared.text}"), ${shared.bytes.length} bytes, ${frames} frames`);
+  }
+  const told = await waitFor(page, (s) => s.interaction && (s.toasts || []).length > 0, 'the toast that the clip is shared');
+  console.log(`share button: ${shared.name}, ${shared.bytes.length} bytes, ${frames} frames; toast "${told.shell.toasts[0].text}"`);
+  await page.screenshot({ path: path.join(artifactsDir, 'web-shell-shared.png') });
   await tapButton(page, BUTTON.next);
   const next = await waitFor(page, (s, st) => s.scene === 'Gioco' && s.level === 'Livelli/Livello_2' && !s.changingScene &&
     st.climb && st.climb.outcome === 'playing', 'level 2 to start', 120000);
