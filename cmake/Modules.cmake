@@ -121,5 +121,10 @@ endfunction()
 function(verticora_unity target)
   if(VERTICORA_UNITY)
     set_target_properties(${target} PROPERTIES UNITY_BUILD ON UNITY_BUILD_BATCH_SIZE 16)
+    # GCC takes a batch's included sources for headers: a lambda kept in a coroutine's frame
+    # there reads as a type "with no linkage" in a field, which it warns about only in batches.
+    if(CMAKE_CXX_COMPILER_ID STREQUAL "GNU")
+      target_compile_options(${target} PRIVATE -Wno-subobject-linkage)
+    endif()
   endif()
 endfunction()
