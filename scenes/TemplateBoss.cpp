@@ -65,7 +65,8 @@ GameObject* CostruisciProiettile(Transform* padre) {
   p->asseScala = TemplatePioli::centroX;
   p->curvaAnimazioneTragitto = std::make_shared<AnimationCurve>(AnimationCurve::Linear(0, 0, 1, 1));
   GameObject* corpo = Nodo("Meteora", go->GetTransform());
-  corpo->AddComponent<MeshRenderer>(MeshFactory::Sphere(3.2f, 14, 10), sfera);
+  static const std::shared_ptr<Mesh> forma = MeshFactory::Sphere(3.2f, 14, 10);  // one mesh: the shots in flight draw as one call
+  corpo->AddComponent<MeshRenderer>(forma, sfera);
   p->corpoMeteora = corpo;
   auto* scia = go->AddComponent<TrailRenderer>();
   scia->SetTime(0.45f);
