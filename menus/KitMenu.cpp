@@ -186,6 +186,16 @@ Text* KitMenu::Titolo(Transform* area, std::string_view percorso, const Color& c
   return ScrittaTradotta("Titolo", area, {0.5f, 1.0f}, {0, -130}, {520, 150}, percorso, kTitolo, colore);
 }
 
+KitMenu::Risultato KitMenu::PannelloRisultato(Transform* radice, const Color& colore, std::string_view percorso) {
+  Pieno("Velo", radice)->GetGameObject()->AddComponent<Image>()->SetColor(Velo());
+  Transform* area = AreaSicura(radice);
+  RectTransform* pannello = Pannello("GruppoPunteggio", area, {0.5f, 0.5f}, {0, 100}, {860, 820}, Pannello(), 70);
+  Transform* p = pannello->GetTransform();
+  Forma("Fascia", p, {0.5f, 1}, {0, -110}, {800, 170}, colore, 56);
+  ScrittaTradotta("Titolo", p, {0.5f, 1}, {0, -110}, {740, 140}, percorso, kTitolo, Bianco());
+  return {area, pannello};
+}
+
 GestoreCarosello* KitMenu::Carosello(Transform* padre, Vector2 posizione, float altezza) {
   RectTransform* area = RectTransform::Create("Carosello", padre, {0, 0.5f}, {1, 0.5f}, {0.5f, 0.5f}, {0, altezza}, posizione);
   Image* tocco = area->GetGameObject()->AddComponent<Image>();

@@ -93,6 +93,13 @@ class KitMenu {
   static Transform* AreaSicura(Transform* radice);
   // A title across the top of the safe area.
   static Text* Titolo(Transform* area, std::string_view percorso, const Color& colore);
+  // A result screen's score panel: the dim veil over the play view, the safe area, and in it the
+  // panel with a band of the mode's `colore` across its top and the title `percorso` on the band.
+  struct Risultato {
+    Transform* area;          // the safe area (the bars go in it too)
+    RectTransform* pannello;  // the panel (its contents go under it)
+  };
+  static Risultato PannelloRisultato(Transform* radice, const Color& colore, std::string_view percorso);
   // A carousel across the middle: its touch area, the scaled space and the block of cards.
   static GestoreCarosello* Carosello(Transform* padre, Vector2 posizione, float altezza);
 

@@ -63,13 +63,9 @@ void RegistraSchermataPostArcade() {
   SchermateMenu::RegistraSchermata(TipoMenu::PostArcade, [](Transform* padre) {
     auto* menu = SchermateMenu::CreaRadice<MenuPostArcade>("MENU_POSTARCADE", TipoMenu::PostArcade, padre);
     Transform* radice = menu->GetTransform();
-    KitMenu::Pieno("Velo", radice)->GetGameObject()->AddComponent<Image>()->SetColor(KitMenu::Velo());
-    Transform* area = KitMenu::AreaSicura(radice);
-    RectTransform* pannello = KitMenu::Pannello("GruppoPunteggio", area, {0.5f, 0.5f}, {0, 100}, {860, 820}, KitMenu::Pannello(), 70);
+    auto [area, pannello] = KitMenu::PannelloRisultato(radice, KitMenu::Arcade(), "Testi/Menu/Arcade");
     menu->gruppoPunteggio = KitMenu::Pop(pannello->GetGameObject());
     Transform* p = pannello->GetTransform();
-    KitMenu::Forma("Fascia", p, {0.5f, 1}, {0, -110}, {800, 170}, KitMenu::Arcade(), 56);
-    KitMenu::ScrittaTradotta("Titolo", p, {0.5f, 1}, {0, -110}, {740, 140}, "Testi/Menu/Arcade", KitMenu::kTitolo, KitMenu::Bianco());
     KitMenu::ScrittaTradotta("EtichettaMetri", p, {0.5f, 0.5f}, {0, 150}, {600, 80}, "Testi/Menu/Metri", KitMenu::kEtichetta,
                              KitMenu::Inchiostro(), false);
     menu->scrittaPunteggio = KitMenu::Scritta("Punteggio", p, {0.5f, 0.5f}, {0, 20}, {700, 180}, "0 m", 170, KitMenu::Arcade());

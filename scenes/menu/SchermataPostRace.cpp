@@ -18,13 +18,9 @@ void RegistraSchermataPostRace() {
   SchermateMenu::RegistraSchermata(TipoMenu::PostRace, [](Transform* padre) {
     auto* menu = SchermateMenu::CreaRadice<MenuPostRace>("MENU_POSTRACE", TipoMenu::PostRace, padre);
     Transform* radice = menu->GetTransform();
-    KitMenu::Pieno("Velo", radice)->GetGameObject()->AddComponent<Image>()->SetColor(KitMenu::Velo());
-    Transform* area = KitMenu::AreaSicura(radice);
-    RectTransform* pannello = KitMenu::Pannello("GruppoPunteggio", area, {0.5f, 0.5f}, {0, 100}, {860, 820}, KitMenu::Pannello(), 70);
+    auto [area, pannello] = KitMenu::PannelloRisultato(radice, KitMenu::Race(), "Testi/Race/Titolo");
     menu->gruppoPunteggio = KitMenu::Pop(pannello->GetGameObject());
     Transform* p = pannello->GetTransform();
-    KitMenu::Forma("Fascia", p, {0.5f, 1}, {0, -110}, {800, 170}, KitMenu::Race(), 56);
-    KitMenu::ScrittaTradotta("Titolo", p, {0.5f, 1}, {0, -110}, {740, 140}, "Testi/Race/Titolo", KitMenu::kTitolo, KitMenu::Bianco());
     menu->scrittaTempo = KitMenu::Scritta("Tempo", p, {0.5f, 0.5f}, {0, 80}, {720, 190}, "0:00", 170, KitMenu::Race());
     menu->labelUnitaDiMisura = KitMenu::Scritta("Unita", p, {0.5f, 0.5f}, {0, -40}, {600, 70}, "", KitMenu::kCorpo,
                                                 KitMenu::Inchiostro(), false);
