@@ -1,12 +1,13 @@
 // LineBatch: many camera-facing strips of one material drawn as one mesh.
-// A line renderer that opts in (LineRenderer::SetBatched) hands its built
+// A line or trail renderer that opts in (SetBatched) hands its built
 // strip here instead of drawing it; the renderer opens a pass before it
 // collects a camera's drawables and closes it after, and each material's
 // strips of that pass, already in world space, become one dynamic mesh and
 // one draw. Strips keep their own shape: the "Line" shader turns each vertex
 // from its own centre line and tangent, which a world-space copy carries
 // unchanged. Worth it for lines that change often and need no order among
-// themselves (additive glows): the batch sorts as one transparent item.
+// themselves (additive glows, the trails of a swarm of missiles): the batch
+// sorts as one transparent item, at the centre of its strips.
 #pragma once
 
 #include "engine/Math.h"

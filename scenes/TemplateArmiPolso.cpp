@@ -113,6 +113,7 @@ GameObject* CostruisciMissile(Transform* padre) {
   missile->corpo = corpo;
   Comparsa(corpo, 0.12f, 0.08f);
   auto* scia = go->AddComponent<TrailRenderer>();
+  scia->SetBatched(true);  // the missiles in flight: their trails in one draw, their flames then merge too
   scia->SetTime(0.35f);
   scia->SetWidth(2.6f, 0.0f);
   scia->SetColorGradient(Gradient::TwoColors(Color(1.0f, 0.85f, 0.5f, 0.9f), Color(0.6f, 0.6f, 0.65f, 0.0f)));

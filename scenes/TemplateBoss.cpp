@@ -69,6 +69,7 @@ GameObject* CostruisciProiettile(Transform* padre) {
   corpo->AddComponent<MeshRenderer>(forma, sfera);
   p->corpoMeteora = corpo;
   auto* scia = go->AddComponent<TrailRenderer>();
+  scia->SetBatched(true);  // the shots in flight: their trails in one draw
   scia->SetTime(0.45f);
   scia->SetWidth(5.0f, 0.0f);
   scia->SetColorGradient(Gradient::TwoColors(Color(0.5f, 1.0f, 0.85f, 0.85f), Color(0.2f, 0.6f, 1.0f, 0.0f)));

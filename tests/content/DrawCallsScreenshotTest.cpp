@@ -1,11 +1,11 @@
 // The draw-call sweep: the bot climbs every shipped story and race level, and
 // three minutes of Arcade, in the real play scene with the renderer drawing
-// every frame (a small phone's 360×640: the count of draw calls does not depend
-// on the size, and the bot's swipes are sized for a phone), and no frame may
-// take more than 40 draw calls. Each case prints its
+// every frame at the picture tests' phone size (720×1280: the bot's touches
+// and the HUD's layout follow the screen, and with them what is on it), and
+// no frame may take more than 40 draw calls. Each case prints its
 // peak and the frame it came at; the worst level's peak moment is drawn again
 // at phone size by GiocoScreenshotTest's draw-call check. Long: a frame costs
-// a few milliseconds of software GL, some 90,000 frames in all.
+// ten to twenty milliseconds of software GL, some 90,000 frames in all.
 #include "core/GiornoDellaSettimana.h"
 #include "engine/Log.h"
 #include "engine/Resources.h"
@@ -51,7 +51,7 @@ class DrawCallsLong : public ::testing::TestWithParam<Caso> {
     Debug::SetConsoleEnabled(false);
     Engine::ResetForTests();
     Screen::ResetForTests();
-    VC_OPEN_TEST_WINDOW(window_, 360, 640)
+    VC_OPEN_TEST_WINDOW(window_, 720, 1280)
   }
   void TearDown() override {
     Engine::ResetForTests();
