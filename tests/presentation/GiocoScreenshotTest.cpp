@@ -273,11 +273,12 @@ TEST_F(GiocoScreenshotTest, AFourHundredRungLadderStaysWithinTheDrawCallBudget) 
   EXPECT_TRUE(Save("gioco-400-pioli.png", foto));
 }
 
-// The busiest frames of every shipped level (DrawCallsLong, which draws each
-// whole climb) come in this level's boss fight: drawn here at phone size,
-// the bot playing as it does there, around the frame of its peak.
+// The busiest frame of every shipped level (DrawCallsLong, which draws each
+// whole climb) comes 2.7 s into this boss level, the camera panning down the
+// ladder with the space scenery and both boss hands in view: drawn here, the
+// bot playing as it does there, around that frame.
 TEST_F(GiocoScreenshotTest, TheBusiestShippedLevelStaysWithinTheDrawCallBudget) {
-  constexpr long long kFramePicco = 359;
+  constexpr long long kFramePicco = 161;  // DrawCallsLong's peak frame of this level
   std::shared_ptr<Livello> l = CaricaLivelloDaRisorse("Livelli/Livello_30");
   ASSERT_NE(l, nullptr);
   long long frame = 0;
