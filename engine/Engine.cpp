@@ -85,10 +85,10 @@ void Walk(TickList& list, void (Component::*hook)()) {
 }
 }  // namespace
 
-void Engine::Frame(double realDeltaSeconds) {
+void Engine::Frame(double realDeltaSeconds, double wallSeconds) {
   auto& s = S();
   s.inFrame = true;
-  Time::BeginFrame(realDeltaSeconds);
+  Time::BeginFrame(realDeltaSeconds, wallSeconds);
   Input::BeginFrame();
   s.frameBegin.Invoke();
   FlushStarts();

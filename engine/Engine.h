@@ -21,7 +21,9 @@ class RoutineScheduler;
 
 class Engine {
  public:
-  static void Frame(double realDeltaSeconds);
+  // `wallSeconds`: the wall clock's own step when the backend capped the frame's
+  // (Time::RealtimeSinceStartup follows it); < 0: the same as the frame's.
+  static void Frame(double realDeltaSeconds, double wallSeconds = -1);
 
   // The renderer draws here, after LateUpdate.
   static void SetRenderHook(std::function<void()> hook);

@@ -35,9 +35,9 @@ bool Time::InFixedStep() { return g.inFixed; }
 
 void Time::Reset() { g = TimeState{}; }
 
-void Time::BeginFrame(double realDelta) {
+void Time::BeginFrame(double realDelta, double wallDelta) {
   if (!(realDelta >= 0)) realDelta = 0;  // also rejects NaN
-  g.realtime += realDelta;
+  g.realtime += wallDelta >= 0 ? wallDelta : realDelta;
   // Clocks add in double so long runs do not drift; the per-frame deltas are floats.
   double capped = std::min<double>(realDelta, g.maximumDeltaTime);
   g.unscaledDeltaTime = static_cast<float>(capped);

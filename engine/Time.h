@@ -14,7 +14,10 @@ class Time {
   static float UnscaledDeltaTime();  // real seconds of this frame, capped
   static double GetTime();           // game seconds since start
   static double UnscaledTime();      // capped real seconds since start
-  static double RealtimeSinceStartup();  // real seconds since start (uncapped)
+  // Real seconds since start, uncapped: the wall clock of a window or a page
+  // (a splash of one second lasts one second however slow the frames), the
+  // counted clock of a headless run.
+  static double RealtimeSinceStartup();
   static int64_t FrameCount();       // frames started so far
   static float TimeScale();
   static void SetTimeScale(float scale);  // negative values are treated as 0
@@ -27,7 +30,8 @@ class Time {
  private:
   friend class Engine;
   static void Reset();
-  static void BeginFrame(double realDelta);
+  // `wallDelta` < 0: the wall clock moved by `realDelta` too.
+  static void BeginFrame(double realDelta, double wallDelta = -1);
   static void BeginFixedStep();
   static void EndFixedStep();
 };

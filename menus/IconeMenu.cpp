@@ -178,6 +178,17 @@ float IconeMenu::Distanza(TipoIcona icona, float x, float y) {
       return Taglia(Unione({Scatola(p, {0, -0.3f}, {0.66f, 0.52f}, 0.06f), Scatola(p, {0, 0.36f}, {0.78f, 0.18f}, 0.05f),
                             Anello(p, {-0.25f, 0.68f}, 0.18f, 0.07f), Anello(p, {0.25f, 0.68f}, 0.18f, 0.07f)}),
                     Unione({Scatola(p, {0, 0}, {0.07f, 1.0f}), Scatola(p, {0, 0.12f}, {1.0f, 0.05f})}));
+    case TipoIcona::Movimento:  // a ball and its motion lines
+      return Unione({Cerchio(p, {0.38f, 0}, 0.4f), Segmento(p, {-0.85f, 0.3f}, {-0.2f, 0.3f}, 0.08f),
+                     Segmento(p, {-0.95f, 0}, {-0.15f, 0}, 0.08f), Segmento(p, {-0.85f, -0.3f}, {-0.2f, -0.3f}, 0.08f)});
+    case TipoIcona::Occhio: {  // an almond outline and its pupil
+      const float mandorla = std::max(Cerchio(p, {0, -0.55f}, 0.95f), Cerchio(p, {0, 0.55f}, 0.95f));
+      return Unione({std::fabs(mandorla) - 0.08f, Cerchio(p, {0, 0}, 0.22f)});
+    }
+    case TipoIcona::Lettere:  // a large A beside a small one
+      return Unione({Segmento(p, {-0.72f, -0.7f}, {-0.3f, 0.72f}, 0.1f), Segmento(p, {-0.3f, 0.72f}, {0.12f, -0.7f}, 0.1f),
+                     Segmento(p, {-0.55f, -0.16f}, {-0.05f, -0.16f}, 0.09f), Segmento(p, {0.3f, -0.7f}, {0.55f, 0.1f}, 0.07f),
+                     Segmento(p, {0.55f, 0.1f}, {0.8f, -0.7f}, 0.07f), Segmento(p, {0.4f, -0.38f}, {0.7f, -0.38f}, 0.06f)});
     case TipoIcona::Conteggio: break;
   }
   return 1.0f;

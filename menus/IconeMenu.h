@@ -14,7 +14,7 @@ struct Sprite;
 enum class TipoIcona : int32_t {
   Stella, Lucchetto, Play, Diamante, Casa, Riprova, Negozio, Ingranaggio, Coppa, Bandiera, Montagna,
   Cronometro, Collezione, Medaglia, Nuvola, Indietro, Chiudi, Spunta, Altoparlante, Nota, Vibrazione,
-  Batteria, Schermo, Utente, Esci, Condividi, Regalo,
+  Batteria, Schermo, Utente, Esci, Condividi, Regalo, Movimento, Occhio, Lettere,
   Conteggio
 };
 

@@ -7,6 +7,7 @@
 #include "render/ui/CanvasGroup.h"
 #include "render/ui/Image.h"
 #include "menus/GestoreCarosello.h"
+#include "render/Screen.h"
 #include "render/ui/RectTransform.h"
 #include "render/ui/SafeArea.h"
 #include "render/ui/Slider.h"
@@ -19,6 +20,11 @@
 #include <algorithm>
 
 namespace vc {
+
+float KitMenu::ScalaMondo() {
+  const float h = static_cast<float>(std::max(Screen::Height(), 1));
+  return (static_cast<float>(Screen::Width()) / h) * (kAltezza / kLarghezza);
+}
 
 Color KitMenu::Inchiostro() { return Color::Rgb(28, 36, 78); }
 Color KitMenu::Bianco() { return Color::Rgb(255, 255, 255); }

@@ -33,6 +33,10 @@ class KitMenu {
   // ---- the canvas ----
   static constexpr float kLarghezza = 1080.0f, kAltezza = 1920.0f;  // reference resolution
   static constexpr float kTargetMinimo = 144.0f;                     // 48 px at 360 px wide
+  // What keeps a 3D object in front of the menu camera (drawn in proportion to the screen's
+  // height) the same size against the canvas (which follows the width): 1 at 9:16, smaller on a
+  // taller phone.
+  static float ScalaMondo();
 
   // ---- the type scale (font sizes) ----
   static constexpr float kTitolo = 92.0f, kEtichetta = 60.0f, kCorpo = 46.0f, kPiccolo = 36.0f, kNumero = 130.0f;

@@ -59,7 +59,7 @@ void MenuCollections::CreaManiSelezioneDirezione() {
     if (!g) return nullptr;
     go->SetName(tipo == TipoMano::Sinistra ? "ManoSceltaSinistra" : "ManoSceltaDestra");
     go->GetTransform()->SetPosition(camera->ScreenToWorldPoint(Vector3(dove.x * w, dove.y * h, distanzaMani)));
-    const float s = scalaManiScelta;
+    const float s = scalaManiScelta * KitMenu::ScalaMondo();
     go->GetTransform()->SetLocalScale({tipo == TipoMano::Sinistra ? -s : s, s, s});
     g->Inizializza(skin);
     g->SetTriggerAnimazione(TriggerAnimazione::IdleNegozio);

@@ -35,8 +35,16 @@ void MenuOptions::OnCreazione() {
   }
   if (toggleVibrazione) toggleVibrazione->SetIsOnWithoutNotify(opzioniManager->opzioniVarie.vibrazione);
   if (toggleBatterySave) toggleBatterySave->SetIsOnWithoutNotify(g.fpsMassimi != 60);
-  KitMenu::AggiornaInterruttore(toggleVibrazione);
-  KitMenu::AggiornaInterruttore(toggleBatterySave);
+  using Riga = RigheAccessibilita::Riga;
+  for (auto [t, riga] : {std::pair{toggleMovimentoRidotto, Riga::MovimentoRidotto}, std::pair{togglePioliDaltonici, Riga::PioliDaltonici},
+                         std::pair{toggleTestoGrande, Riga::TestoGrande}})
+    if (t) t->SetIsOnWithoutNotify(RigheAccessibilita::Valore(riga));
+  for (Toggle* t : {toggleVibrazione, toggleBatterySave, toggleMovimentoRidotto, togglePioliDaltonici, toggleTestoGrande})
+    KitMenu::AggiornaInterruttore(t);
+}
+
+void MenuOptions::AccessibilitaCambiata(RigheAccessibilita::Riga riga, bool attiva) {
+  if (RigheAccessibilita::Valore(riga) != attiva) RigheAccessibilita::Cambia(riga);
 }
 
 void MenuOptions::ImpostaBottoniAccount(bool loggato) {

@@ -1,13 +1,16 @@
 // MenuOptions: the options screen — volume, music (up to 0.3), resolution,
-// battery saver and vibration, each applied the moment it changes and saved
-// when the screen closes; and the account: sign in, sign out (on phones),
-// load the saved game from the cloud. The three account actions are refused
-// while one of them runs.
+// battery saver, vibration and the accessibility rows (reduced motion,
+// colour-blind-safe rungs, larger HUD text), each applied the moment it
+// changes and saved when the screen closes; the rows sit in a vertical list
+// that scrolls when the phone is too short for them all. And the account: sign
+// in, sign out (on phones), load the saved game from the cloud. The three
+// account actions are refused while one of them runs.
 #pragma once
 
 #include "engine/AudioClip.h"
 #include "engine/Routine.h"
 #include "menus/MenuInterfaccia.h"
+#include "menus/RigheAccessibilita.h"
 #include "shell/DatiToast.h"
 
 namespace vc {
@@ -15,6 +18,7 @@ namespace vc {
 class GameObject;
 class Image;
 class OpzioniManager;
+class ScrollRect;
 class Slider;
 class Toggle;
 
@@ -34,6 +38,10 @@ class MenuOptions : public MenuInterfaccia {
   Slider* sliderRisoluzione = nullptr;
   Toggle* toggleVibrazione = nullptr;
   Toggle* toggleBatterySave = nullptr;
+  Toggle* toggleMovimentoRidotto = nullptr;
+  Toggle* togglePioliDaltonici = nullptr;
+  Toggle* toggleTestoGrande = nullptr;
+  ScrollRect* lista = nullptr;  // the rows' scrolling list
 
   // ---- state ----
   bool isLoading = false;
@@ -47,6 +55,7 @@ class MenuOptions : public MenuInterfaccia {
   void RisoluzioneCambiata(float valore);
   void BatteriaCambiata(bool attivo);
   void VibrazioneCambiata(bool attiva);
+  void AccessibilitaCambiata(RigheAccessibilita::Riga riga, bool attiva);
   void PremiLogin();
   void PremiSignOut();
   void PremiCaricaDalCloud();

@@ -8,6 +8,7 @@
 #include "menus/KitMenu.h"
 #include "menus/MenuRace.h"
 #include "meta/MobileServicesManager.h"
+#include "play/ControllerFantasma.h"
 #include "play/ControllerLivello.h"
 #include "play/ExtensionMethod.h"
 #include "presentation/GestoreMateriali.h"
@@ -20,6 +21,22 @@ namespace vc {
 
 std::string MenuPostRace::PercorsoUnita(const std::string& testo) const {
   return testo.size() < 6 ? stringaSecondi : stringaMinuti;
+}
+
+std::string MenuPostRace::TestoDistacco(int centesimi) {
+  if (centesimi == 0) return KitMenu::Testo("Testi/Race/PariAlFantasma");
+  std::string quanto = ControllerFantasma::TestoDistacco(centesimi);
+  if (!quanto.empty() && (quanto[0] == '+' || quanto[0] == '-')) quanto.erase(0, 1);  // the phrase says which way
+  return KitMenu::Testo(centesimi > 0 ? "Testi/Race/DavantiAlFantasma" : "Testi/Race/DietroAlFantasma") + " " + quanto;
+}
+
+void MenuPostRace::MostraDistacco(std::optional<int> centesimi) {
+  distaccoFantasma = centesimi;
+  if (!scrittaDistacco) return;
+  scrittaDistacco->GetGameObject()->SetActive(centesimi.has_value());
+  if (!centesimi) return;
+  scrittaDistacco->SetText(TestoDistacco(*centesimi));
+  scrittaDistacco->SetColor(*centesimi >= 0 ? Color::Rgb(28, 150, 84) : Color::Rgb(214, 52, 60));
 }
 
 void MenuPostRace::OnCreazione() {
@@ -35,6 +52,9 @@ void MenuPostRace::OnCreazione() {
     risultati.recordAttuale = controller->salvataggio.recordRace[oggi];
     risultati.isRecord = tempoDiProva < risultati.recordAttuale;
   }
+  // The ghost's gap is set at the finish, before this screen opens.
+  const auto* fantasma = livello ? GameObject::FindObjectOfType<ControllerFantasma>() : nullptr;
+  MostraDistacco(fantasma ? fantasma->DistaccoCentesimi() : std::nullopt);
   idLeaderboard = Controller::DaGiornoALeaderboard(risultati.giorno);
   const std::string tempo = ExtensionMethod::ConvertiInStringaRecordCorsa(risultati.tempoOttenuto);
   if (scrittaTempo) scrittaTempo->SetText(tempo);

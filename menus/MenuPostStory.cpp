@@ -39,7 +39,7 @@ void MenuPostStory::OnCreazione() {
     const Livello* livello = controllerLivello ? controllerLivello->LivelloCorrente() : nullptr;
     numeroLivello = controller->GetNumeroLivello(livello);
     if (scrittaLivello) scrittaLivello->SetText(std::to_string(numeroLivello));
-    const bool ultimo = numeroLivello <= 0 || numeroLivello >= static_cast<int>(controller->listaLivelli.size());
+    const bool ultimo = numeroLivello <= 0 || numeroLivello >= controller->NumeroLivelliStoria();
     if (pulsantePlay && ultimo) pulsantePlay->SetActive(false);
   }
   if (gruppoInferiore) gruppoInferiore->GetGameObject()->SetActive(false);

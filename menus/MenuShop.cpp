@@ -188,15 +188,8 @@ void MenuShop::Tap() {
   StartRoutine(RoutineFerma());
 }
 
-Routine MenuShop::RoutineFerma() {
-  velocitaMovimentoMani = 0;
-  tapViewGenerata = false;
-  canTap = false;
-  hasSceltoMano = true;
-  OrvelTween::Cancella(ruota);
-  co_await WaitSeconds{0.2f};
-  Nascondi(fascioLuce);
-  // The prize: the hand nearest the wheel's centre (the first in wheel order on a tie).
+// The prize: the hand nearest the wheel's centre (the first in wheel order on a tie).
+int MenuShop::IndicePremio() const {
   int vincitore = -1;
   float migliore = std::numeric_limits<float>::max();
   for (int k = 0; k < static_cast<int>(listaManiRuota.size()); ++k) {
@@ -206,6 +199,18 @@ Routine MenuShop::RoutineFerma() {
       vincitore = k;
     }
   }
+  return vincitore;
+}
+
+Routine MenuShop::RoutineFerma() {
+  velocitaMovimentoMani = 0;
+  tapViewGenerata = false;
+  canTap = false;
+  hasSceltoMano = true;
+  OrvelTween::Cancella(ruota);
+  co_await WaitSeconds{0.2f};
+  Nascondi(fascioLuce);
+  const int vincitore = IndicePremio();
   if (vincitore < 0) co_return;
   ManoGrafica* g = listaManiRuota[static_cast<size_t>(vincitore)];
   manoCentrale = g->GetGameObject();
@@ -308,6 +313,40 @@ void MenuShop::BottoneAdRifiutato() {
   if (!IsInterazioneAttiva() || isCambiandoView) return;
   if (!negozio.RifiutaGiroGratuito()) return;
   StartRoutine(CambiaVista(viewTap, viewNewHand, viewAgain, viewBuy, false, modaleRetry));
+}
+
+void MenuShop::PremiIndietro() {
+  if (isChiudendo || !IsInterazioneAttiva()) return;
+  isChiudendo = true;
+  // The view's own routines and the wheel's tweens stop here: nothing of the shop may touch the
+  // router's interaction switch once the close runs.
+  StopAllRoutines();
+  if (ruota) OrvelTween::Cancella(ruota);
+  isCambiandoView = false;
+  isGiroGratuitoInAttesa = false;
+  tapViewGenerata = canTap = false;
+  if (negozio.Fase() == FaseNegozio::Giro && controller) {
+    // A spin paid (or granted by an advert) and not yet settled: its prize is the hand under the
+    // beam, or a hand of a wheel drawn now when the wheel was not built yet.
+    std::optional<ManoNellaRuota> vinto;
+    if (const int k = IndicePremio(); k >= 0) {
+      vinto = listaRuota[static_cast<size_t>(k)];
+      vinto->tipo = listaManiRuota[static_cast<size_t>(k)]->IsDestra() ? TipoMano::Destra : TipoMano::Sinistra;
+    } else if (const auto slot = RuotaMani::Costruisci(controller->salvataggio, numeroMani, numeroManiOscurate); !slot.empty()) {
+      vinto = slot.front();
+    }
+    if (vinto) {
+      premio = vinto;
+      negozio.Premia(*vinto);
+      Debug::Log("MenuShop: uscita durante il giro, premio " + std::to_string(static_cast<int>(vinto->skin)) +
+                 (vinto->tipo == TipoMano::Destra ? " destra" : " sinistra"));
+    }
+  }
+  if (negozio.Fase() == FaseNegozio::RisultatoNuova) negozio.NonEquipaggiare();
+  if (negozio.Fase() == FaseNegozio::RisultatoPosseduta) negozio.RifiutaGiroGratuito();
+  for (Modale* m : {modaleEquipaggia, modaleRetry})
+    if (m && m->isAperta) m->Chiudi();
+  Chiudi();
 }
 
 }  // namespace vc

@@ -7,7 +7,8 @@
 // the prize: a new hand (name, rarity, side; the equip dialog) or an owned one
 // (the miss; a rewarded advert for a free spin). View changes ignore a second
 // change meanwhile, except the advert's free spin, which waits for the running
-// change and then starts.
+// change and then starts. Back leaves from any view, even mid-change: a paid
+// spin still turning gives its prize first, so no diamond is ever lost.
 #pragma once
 
 #include "engine/Routine.h"
@@ -65,6 +66,7 @@ class MenuShop : public MenuInterfaccia {
   bool canTap = false;
   bool hasSceltoMano = false;
   bool isGiroGratuitoInAttesa = false;  // the advert was watched; the wheel starts when the view change ends
+  bool isChiudendo = false;             // back was pressed: the screen is on its way out
   int ticchettii = 0;                   // wheel ticks played (tests)
 
   void OnCreazione() override;
@@ -82,11 +84,15 @@ class MenuShop : public MenuInterfaccia {
   void BottoneAarghPremuto();
   void BottoneRetryPremuto();
   void BottoneAdRifiutato();
+  // The back button and key: settles the running view (a spin's prize, the equip offer, the advert
+  // offer) and closes the shop, whose parent comes back.
+  void PremiIndietro();
 
  private:
   void CostruisciRuota();
   void DistruggiRuota();
   void Interazione(bool valore);
+  int IndicePremio() const;  // the wheel hand nearest the centre; -1 without a wheel
   Routine CambiaVista(GameObject* da1, GameObject* da2, GameObject* da3, GameObject* a, bool nuovaRuota, Modale* chiudi);
   Routine RoutineFerma();
   Routine RoutineGiroGratuito();

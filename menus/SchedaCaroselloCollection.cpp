@@ -120,7 +120,7 @@ void SchedaCaroselloCollection::LateUpdate() {
   const Vector3 schermo = t->Position();
   Transform* mano = manoGrafica->GetGameObject()->GetTransform();
   // The hand's origin is at its wrist: it stands a little above the card's centre, over the glow.
-  const float f = scalaMano * std::min(t->LocalScale().x, 1.5f);
+  const float f = scalaMano * std::min(t->LocalScale().x, 1.5f) * KitMenu::ScalaMondo();
   mano->SetPosition(camera->ScreenToWorldPoint(Vector3(schermo.x, schermo.y, kDistanzaMano)) + Vector3(0, 3.0f * f, 0));
   mano->SetLocalScale({tipoMano == TipoMano::Sinistra ? -f : f, f, f});
 }

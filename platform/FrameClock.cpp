@@ -6,17 +6,25 @@
 namespace vc {
 
 double FrameClock::Tick(double now) {
-  if (!std::isfinite(now)) return kResumeFrameSeconds;
-  if (!started_ || resumed_) {
+  if (!std::isfinite(now)) {
+    wall_ = 0;
+    return kResumeFrameSeconds;
+  }
+  if (!started_) {
     started_ = true;
     resumed_ = false;
     last_ = now;
+    wall_ = 0;
     return kResumeFrameSeconds;
   }
-  double dt = now - last_;
-  last_ = now;
   // Timestamps can repeat or, across a clock change, step back.
-  return std::clamp(dt, 0.0, kMaxFrameSeconds);
+  wall_ = std::max(0.0, now - last_);
+  last_ = now;
+  if (resumed_) {
+    resumed_ = false;
+    return kResumeFrameSeconds;
+  }
+  return std::min(wall_, kMaxFrameSeconds);
 }
 
 }  // namespace vc

@@ -63,7 +63,7 @@ void ClipRecorder::Start() {
     ids->first = Renderer::FrameEndPasses().AddPersistent([this, alive, unhook] {
       if (!*alive) return;
       if (!recording_) return unhook();
-      OnFrameEnd(Time::RealtimeSinceStartup());
+      OnFrameEnd(Time::UnscaledTime());  // the clip keeps the game's pace, as the frames showed it
     });
     ids->second = Engine::FrameBeginHooks().AddPersistent([this, alive, unhook] {
       if (!*alive) return;

@@ -5,6 +5,7 @@
 #include "framework/PoolSystem.h"
 #include "framework/Transizione.h"
 #include "menus/ControllerMenu.h"
+#include "menus/KitMenu.h"
 #include "meta/AdManager.h"
 #include "menus/Toast.h"
 #include "render/ui/Canvas.h"
@@ -142,10 +143,15 @@ void TemplateShell::Costruisci(Controller* controller) {
 
   Canvas* toast = NuovoCanvas("CanvasToast", radice, ordineToast);
   Transform* t = toast->GetTransform();
-  controller->opzioniToast.posizioneAltoNascosto = Posto("AltoNascosto", t, 1.0f, 140);
-  controller->opzioniToast.posizioneAlto = Posto("Alto", t, 1.0f, -190);
-  controller->opzioniToast.posizioneBassoNascosto = Posto("BassoNascosto", t, 0.0f, -140);
-  controller->opzioniToast.posizioneBasso = Posto("Basso", t, 0.0f, 230);
+  // The places hang from the safe area. The top one sits below the screens' corner buttons
+  // (home, shop, back: 160 units across, centred 130 from the top), the bottom one above the
+  // result screens' bar (next, retry: up to 365 from the bottom), so a toast never covers a
+  // button; the hidden ones are far enough out to stay off a notched screen.
+  Transform* sicura = KitMenu::AreaSicura(t);
+  controller->opzioniToast.posizioneAltoNascosto = Posto("AltoNascosto", sicura, 1.0f, 260);
+  controller->opzioniToast.posizioneAlto = Posto("Alto", sicura, 1.0f, -330);
+  controller->opzioniToast.posizioneBassoNascosto = Posto("BassoNascosto", sicura, 0.0f, -260);
+  controller->opzioniToast.posizioneBasso = Posto("Basso", sicura, 0.0f, 470);
   const Template* modello = Templates::Register("Shell/Toast", [](Transform* padre) { return CostruisciToast(padre); });
   GameObject* contenitore = GameObject::Create("PoolToast", t);
   auto* pool = contenitore->AddComponent<PoolSystem>();

@@ -2,6 +2,7 @@
 
 #include "engine/DurableWriter.h"
 #include "engine/Log.h"
+#include "engine/Resources.h"
 #include "engine/RunReport.h"
 #include "ladder/Livello.h"
 #include "meta/AchievementManager.h"
@@ -13,6 +14,7 @@
 #include <chrono>
 #include <cmath>
 #include <ctime>
+#include <string_view>
 
 namespace vc {
 
@@ -141,21 +143,44 @@ void Controller::ApplicaImpostazioni() {
 
 void Controller::ImpostaVolumeMusica(float valore) { MusicManager::Instance()->ImpostaVolumeMassimo(valore); }
 
+namespace {
+constexpr std::string_view kPrefissoLivello = "Livelli/Livello_";
+}
+
 void Controller::CaricaListaLivelli() {
   listaLivelli.clear();
+  // The story ends at the first number with no level: that is the list's end, not a fault. A
+  // level that is there but unreadable still ends the list, and its loader says why.
   for (int n = 1;; ++n) {
-    std::shared_ptr<Livello> l = CaricaLivelloDaRisorse("Livelli/Livello_" + std::to_string(n));
+    const std::string percorso = std::string(kPrefissoLivello) + std::to_string(n);
+    if (!Resources::Exists(percorso)) break;
+    std::shared_ptr<Livello> l = CaricaLivelloDaRisorse(percorso);
     if (!l) break;
     listaLivelli.push_back(std::move(l));
   }
+  numeroLivelliStoria_ = static_cast<int>(listaLivelli.size());
+}
+
+void Controller::ContaLivelliStoria() {
+  int n = 0;
+  while (Resources::Exists(std::string(kPrefissoLivello) + std::to_string(n + 1))) ++n;
+  numeroLivelliStoria_ = n;
 }
 
 int Controller::GetNumeroLivello(const Livello* livello, bool parteDaZero) const {
   if (!livello) return 0;
-  for (size_t i = 0; i < listaLivelli.size(); ++i)
-    if (listaLivelli[i].get() == livello || listaLivelli[i]->nome == livello->nome)
-      return static_cast<int>(parteDaZero ? i : i + 1);
-  return 0;
+  const std::string_view nome = livello->nome;
+  if (nome.substr(0, kPrefissoLivello.size()) != kPrefissoLivello) return 0;
+  const std::string_view cifre = nome.substr(kPrefissoLivello.size());
+  // Exactly the list's own names: digits, no leading zero, within the story.
+  if (cifre.empty() || cifre.size() > 6 || cifre[0] == '0') return 0;
+  int numero = 0;
+  for (char c : cifre) {
+    if (c < '0' || c > '9') return 0;
+    numero = numero * 10 + (c - '0');
+  }
+  if (numero > numeroLivelliStoria_) return 0;
+  return parteDaZero ? numero - 1 : numero;
 }
 
 ProgressoLivello* Controller::ProgressoDi(const Livello* livello, const char* cosa) {

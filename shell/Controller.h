@@ -129,10 +129,15 @@ class Controller : public SingletonIstanziabile<Controller>, public IControllerG
   // The options that belong to other services: vibration and the music volume.
   void ApplicaImpostazioni();
   void ImpostaVolumeMusica(float valore);
-  // The story levels "Livelli/Livello_1", 2, … up to the first missing one.
+  // The story levels "Livelli/Livello_1", 2, … up to the first missing one, read into listaLivelli
+  // (the story menu's cards need them; start-up only counts them).
   void CaricaListaLivelli();
+  // Counts the story levels without reading them.
+  void ContaLivelliStoria();
+  int NumeroLivelliStoria() const { return numeroLivelliStoria_; }
 
-  // The level's position in the story list (1-based, or 0-based); 0 for a level not in it.
+  // The level's position in the story list (1-based, or 0-based); 0 for a level not in it. The
+  // list holds "Livelli/Livello_" + n at position n, so the name tells it once the levels are counted.
   int GetNumeroLivello(const Livello* livello, bool parteDaZero = false) const override;
   void AggiungiTempoDiGioco(float secondi, Modalita modalitaGioco) override;
   void AumentaMortiProgressoLivello(const Livello* livello) override;
@@ -196,6 +201,7 @@ class Controller : public SingletonIstanziabile<Controller>, public IControllerG
   void OnDestroy() override;
 
  private:
+  int numeroLivelliStoria_ = 0;
   void CompilaRapporto(Json& sezione) const;
   void CompilaRapportoShell(Json& sezione) const;
   Routine RoutineAvvio();

@@ -30,7 +30,7 @@ std::shared_ptr<LetturaCloud> Leggi(MobileServicesManager* servizi) {
 }  // namespace
 
 void Controller::AvviaSalvataggio() {
-  CaricaListaLivelli();
+  ContaLivelliStoria();  // the record's size; the levels themselves are read when a menu shows them
   if (!salvataggioDisattivato) {
     SaveManager::Inizializza(TipoPercorsoSalvataggio::Automatico);
     localeAllAvvio = SaveManager::Carica<SalvataggioVerticora>(nomeSalvataggio, salvataggioCriptato, salvataggioCriptato);
@@ -38,7 +38,7 @@ void Controller::AvviaSalvataggio() {
     if (localeAllAvvio->valore) {
       salvataggio = *localeAllAvvio->valore;
       salvataggio.isVergine = false;
-      salvataggio.Normalizza(static_cast<int>(listaLivelli.size()), {});
+      salvataggio.Normalizza(NumeroLivelliStoria(), {});
     }
   }
   MobileServicesManager::Instance();  // the package starts with its component
@@ -153,10 +153,11 @@ Routine Controller::ScegliSalvataggio() {
     }
   }
 
-  // Normalisation: the record fits the game's levels, achievements and skins.
-  CaricaListaLivelli();
+  // Normalisation: the record fits the game's levels, achievements and skins (the levels were
+  // counted when start-up began; the content does not change while the game runs).
+  if (NumeroLivelliStoria() == 0) ContaLivelliStoria();
   const std::vector<std::string> idAchievement = AchievementManager::IdentificativiAchievement();
-  for (const std::string& riga : salvataggio.Normalizza(static_cast<int>(listaLivelli.size()), idAchievement))
+  for (const std::string& riga : salvataggio.Normalizza(NumeroLivelliStoria(), idAchievement))
     Debug::LogWarning("SALVATAGGIO: valore corretto: " + riga);
   ++salvataggio.accensioniTotaliUtente;
   Salva(true);

@@ -48,6 +48,7 @@ void Loader::Entra(bool immediato) {
   const bool eraAcceso = GetGameObject()->ActiveSelf();
   GetGameObject()->SetActive(true);
   if (!gruppo) return;
+  gruppo->SetBlocksRaycasts(true);
   if (immediato) {
     if (tween_) tween_->Cancella(false);
     tween_ = nullptr;
@@ -65,6 +66,9 @@ void Loader::Esci(bool immediato) {
     GetGameObject()->SetActive(false);
     return;
   }
+  // A leaving curtain catches no touch: the screen under it takes them as soon as it is given
+  // interaction back, halfway through this fade.
+  gruppo->SetBlocksRaycasts(false);
   Dissolvi(gruppo->Alpha(), 0.0f, tempoUscita, true);
 }
 

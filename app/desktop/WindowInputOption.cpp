@@ -38,9 +38,10 @@ std::optional<int> TakeWindowInputOption(Args& args) {
   }
   auto feeder = std::make_shared<InputScript>(std::move(*script));
   feeder->SetLocator(ScreenButtonLocator::CentreOnScreen);
-  // Fed at the start of a frame, events reach the next one: feed those due by its end.
+  // Fed at the start of a frame, events reach the next one: feed those due by its end. The
+  // script runs on the frames' clock, so a slow frame never squeezes two of its steps into one.
   Engine::FrameBeginHooks().AddPersistent([feeder] {
-    feeder->FeedUntil(Time::RealtimeSinceStartup() + Time::UnscaledDeltaTime(), Input::ScreenWidth(),
+    feeder->FeedUntil(Time::UnscaledTime() + Time::UnscaledDeltaTime(), Input::ScreenWidth(),
                       Input::ScreenHeight());
   });
   return std::nullopt;

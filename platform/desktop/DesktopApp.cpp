@@ -83,7 +83,8 @@ int RunWindow(const AppDescription& app) {
     for (long long n = 0; !window.ShouldClose() && !Application::IsQuitting(); ++n) {
       if (app.windowFrames > 0 && n >= app.windowFrames) break;
       window.PollEvents();
-      Engine::Frame(clock.Tick(Now()));
+      const double dt = clock.Tick(Now());
+      Engine::Frame(dt, clock.WallSeconds());
       window.SwapBuffers();
     }
   }

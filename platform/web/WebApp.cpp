@@ -17,7 +17,12 @@
 // The page's loading screen stays up until the game's first frame is on
 // screen: it is told (Module.vcStarted) at the start of the animation frame
 // after the first one, and Module.vcFirstFrameMs keeps that moment
-// (milliseconds since navigation).
+// (milliseconds since navigation). The steps of a start leave marks on the
+// page's performance timeline ("vc:main", "vc:gl", "vc:audio", "vc:storage",
+// "vc:scene", "vc:first-frame") for the start-up profile to read.
+//
+// The stored files' folder is opened first: IndexedDB answers later, and the
+// GL context and the audio device are made meanwhile.
 #include "engine/Adverts.h"
 #include "engine/Analytics.h"
 #include "engine/Application.h"
@@ -73,12 +78,18 @@ namespace {
 struct WebAppState {
   AppDescription app;
   bool trace = false;
+  bool ready = false;    // the canvas, GL, audio and input are set up
+  bool mounted = false;  // the stored files are loaded
   bool started = false;
   bool shown = false;  // the first frame is on screen and the loading screen told
   FrameClock clock;
   double nextDue = 0;  // seconds: the earliest time of the next frame under a frame-rate target
 };
 WebAppState g;
+
+void Mark(const char* name) {
+  EM_ASM({ if (performance.mark) performance.mark(UTF8ToString($0)); }, name);
+}
 
 void CountLaunch() {
   std::string path = FileSystem::Join(FileSystem::DataPath(), "web-launches.txt");
@@ -103,6 +114,7 @@ void TraceRequests() {
 }
 
 void StartGame() {
+  Mark("vc:storage");
   if (g.trace) CountLaunch();
   // The services that keep files need the data folder, which is ready now.
   GameServices::Install(std::make_unique<LocalGameServices>());
@@ -113,6 +125,7 @@ void StartGame() {
     return;
   }
   g.started = true;
+  Mark("vc:scene");
   std::printf("VERTICORA: started scene=%s canvas=%dx%d audio=%s net=%s\n", SceneManager::ActiveSceneName().c_str(),
               WebCanvas::Width(), WebCanvas::Height(), std::string(Audio::Backend().Name()).c_str(),
               std::string(Net::Backend().Name()).c_str());
@@ -127,6 +140,7 @@ void StartGame() {
 // frame has been composited, so the page may drop its loading screen.
 void ShowFirstFrame() {
   g.shown = true;
+  Mark("vc:first-frame");
   std::printf("VERTICORA: first frame shown\n");
   EM_ASM({
     Module.vcFirstFrameMs = performance.now();
@@ -156,7 +170,7 @@ void Frame() {
     return;
   }
   if (!g.shown && Time::FrameCount() > 0) ShowFirstFrame();
-  Engine::Frame(dt);
+  Engine::Frame(dt, g.clock.WallSeconds());
   WebInput::TraceFrame();
 }
 
@@ -177,24 +191,33 @@ int RunBackend(const AppDescription& app) {
     Debug::LogError("Web: the page runs only in its window");
     return 2;
   }
+  Mark("vc:main");
   g.app = app;
   g.trace = app.trace;
   WebConsole::Install(g.trace);  // ?trace: the internals' lines on the console too
   WebInput::SetTrace(g.trace);
   Resources::SetContentDir("/content");
+  // A folder that cannot be opened answers at once: the game then starts below, once set up.
+  WebStorage::Mount([] {
+    g.mounted = true;
+    if (g.ready) StartGame();
+  });
   if (!WebCanvas::CreateContext("#canvas") || !Renderer::Initialize(&WebCanvas::GetProcAddress)) {
     EM_ASM({ if (Module.vcFailed) Module.vcFailed('WebGL2 is not available in this browser.'); });
     return 1;
   }
+  Mark("vc:gl");
   Debug::Log("WebGL: " + WebCanvas::GlRendererName());
   Renderer::InstallRenderHook();
   WebInput::Install("#canvas");
   Application::SetServices(std::make_unique<WebPlatformServices>());
   Audio::SetBackend(OpenALAudioBackend::Create());
+  Mark("vc:audio");
   Net::SetBackend(std::make_unique<FetchNetBackend>());
   PersistentSettings::SetBackend(std::make_unique<WebSettings>());
   emscripten_set_visibilitychange_callback(nullptr, EM_FALSE, OnVisibility);
-  WebStorage::Mount(StartGame);
+  g.ready = true;
+  if (g.mounted) StartGame();
   // Driven by requestAnimationFrame; main returns and the page keeps running.
   emscripten_set_main_loop(Frame, 0, EM_FALSE);
   return 0;

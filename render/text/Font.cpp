@@ -50,14 +50,12 @@ uint32_t PairKey(int a, int b) { return (static_cast<uint32_t>(a) << 16) | stati
 
 }  // namespace
 
-// A baked bitmap waiting for its place in the atlas.
-struct Font::PendingBitmap {
-  int face;
-  int slot;
-  int width, height;
-  std::vector<uint8_t> pixels;
+// A glyph's distance-field block, in atlas pixels, around the pen at its origin.
+struct Font::Block {
+  int x0 = 0, y0 = 0, x1 = 0, y1 = 0;  // rows go down
+  int Width() const { return x1 - x0; }
+  int Height() const { return y1 - y0; }
 };
-
 
 struct Font::Face {
   std::vector<unsigned char> data;
@@ -68,7 +66,9 @@ struct Font::Face {
   std::unordered_map<char32_t, int32_t> others;
   std::unordered_map<uint32_t, float> kerning;
   int32_t replacement = -1;
-  std::vector<std::array<int, 2>> atlasPosition;  // per slot, pixels, until Finish()
+  // Per slot: where its block sits in the atlas and whether its field is there yet.
+  std::vector<std::array<int, 2>> atlasPosition;
+  std::vector<uint8_t> baked;
 
   int32_t Slot(char32_t cp) const {
     if (cp < kDirectLimit) return direct[cp];
@@ -149,10 +149,15 @@ bool Font::AddFace(FontFace which, std::vector<unsigned char> data, const char* 
 }
 
 void Font::Finish() {
-  // Bake every face's bitmaps first, then pack tallest first: shelves waste
-  // least when the glyphs in a row have similar heights.
-  std::vector<PendingBitmap> pending;
-  const float pixelScaleFor1Em = static_cast<float>(settings_.pixelsPerEm);
+  // Every glyph's metrics and place in the atlas now (outline boxes only: cheap); the distance
+  // fields, which cost nearly all of a bake, are traced when a glyph is first asked for. The
+  // places are those of baking everything at once, tallest first (shelves waste least when the
+  // glyphs in a row have similar heights), so the atlas never grows and texture coordinates
+  // never change after this.
+  struct Place {
+    int face, slot, width, height;
+  };
+  std::vector<Place> places;
   for (int f = 0; f < 2; ++f) {
     Face* face = faces_[f].get();
     if (!face) continue;
@@ -168,7 +173,16 @@ void Font::Finish() {
           int advance = 0, bearing = 0;
           stbtt_GetGlyphHMetrics(&face->info, index, &advance, &bearing);
           g.advance = advance * face->unitsToEm;
-          BakeGlyph(*face, index, g, f, static_cast<int>(face->glyphs.size()), pending);
+          Block b;
+          if (BlockOf(*face, index, b)) {
+            const float px = static_cast<float>(settings_.pixelsPerEm);
+            g.visible = true;
+            g.left = b.x0 / px;
+            g.right = b.x1 / px;
+            g.top = -b.y0 / px;
+            g.bottom = -b.y1 / px;
+            places.push_back({f, static_cast<int>(face->glyphs.size()), b.Width(), b.Height()});
+          }
           face->glyphs.push_back(g);
         }
         if (cp < kDirectLimit) face->direct[cp] = it->second;
@@ -180,6 +194,7 @@ void Font::Finish() {
     if (face->glyphs.empty()) face->glyphs.push_back(Glyph{});  // keeps lookups total
     if (face->replacement < 0) face->replacement = 0;
     face->atlasPosition.assign(face->glyphs.size(), {0, 0});
+    face->baked.assign(face->glyphs.size(), 0);
 
     const int pairs = stbtt_GetKerningTableLength(&face->info);
     if (pairs > 0) {
@@ -191,26 +206,25 @@ void Font::Finish() {
     }
   }
 
-  std::stable_sort(pending.begin(), pending.end(),
-                   [](const PendingBitmap& a, const PendingBitmap& b) { return a.height > b.height; });
-  for (PendingBitmap& p : pending) {
+  std::stable_sort(places.begin(), places.end(), [](const Place& a, const Place& b) { return a.height > b.height; });
+  for (const Place& p : places) {
     Face& face = *faces_[p.face];
     int x = 0, y = 0;
-    if (atlas_.Allocate(p.width, p.height, x, y)) {
-      atlas_.Blit(x, y, p.width, p.height, p.pixels.data());
-      face.atlasPosition[p.slot] = {x, y};
-    } else {
-      face.glyphs[p.slot].visible = false;  // atlas full: draw as blank rather than garbage
-    }
+    if (atlas_.Allocate(p.width, p.height, x, y)) face.atlasPosition[p.slot] = {x, y};
+    else face.glyphs[p.slot].visible = false;  // atlas full: draw as blank rather than garbage
   }
 
   // Texture coordinates only now, after the atlas reached its final height.
+  const float pixelScaleFor1Em = static_cast<float>(settings_.pixelsPerEm);
   const float invW = 1.0f / atlas_.Width(), invH = 1.0f / atlas_.Height();
   for (auto& facePtr : faces_) {
     if (!facePtr) continue;
     for (size_t i = 0; i < facePtr->glyphs.size(); ++i) {
       Glyph& g = facePtr->glyphs[i];
-      if (!g.visible) continue;
+      if (!g.visible) {
+        facePtr->baked[i] = 1;  // nothing to trace
+        continue;
+      }
       const auto [x, y] = facePtr->atlasPosition[i];
       const float w = (g.right - g.left) * pixelScaleFor1Em, h = (g.top - g.bottom) * pixelScaleFor1Em;
       g.u0 = x * invW;
@@ -218,29 +232,35 @@ void Font::Finish() {
       g.u1 = (x + std::round(w)) * invW;
       g.v1 = (y + std::round(h)) * invH;
     }
-    facePtr->atlasPosition.clear();
-    facePtr->atlasPosition.shrink_to_fit();
   }
 }
 
-// Traces one glyph's outline, padded by the spread, into a distance field.
-void Font::BakeGlyph(Face& face, int index, Glyph& glyph, int faceNumber, int slot,
-                     std::vector<PendingBitmap>& pending) {
-  if (stbtt_IsGlyphEmpty(&face.info, index)) return;
+// The outline's box at the bake size, padded by the spread; false for a blank glyph.
+bool Font::BlockOf(const Face& face, int index, Block& block) const {
+  if (stbtt_IsGlyphEmpty(&face.info, index)) return false;
   int xmin = 0, ymin = 0, xmax = 0, ymax = 0;
-  if (!stbtt_GetGlyphBox(&face.info, index, &xmin, &ymin, &xmax, &ymax)) return;
-  const float px = static_cast<float>(settings_.pixelsPerEm);
-  const float scale = face.unitsToEm * px;
+  if (!stbtt_GetGlyphBox(&face.info, index, &xmin, &ymin, &xmax, &ymax)) return false;
+  const float scale = face.unitsToEm * static_cast<float>(settings_.pixelsPerEm);
   const int pad = settings_.spreadPixels;
-  const int bx0 = static_cast<int>(std::floor(xmin * scale)) - pad;
-  const int bx1 = static_cast<int>(std::ceil(xmax * scale)) + pad;
-  const int by0 = static_cast<int>(std::floor(-ymax * scale)) - pad;  // rows go down
-  const int by1 = static_cast<int>(std::ceil(-ymin * scale)) + pad;
+  block.x0 = static_cast<int>(std::floor(xmin * scale)) - pad;
+  block.x1 = static_cast<int>(std::ceil(xmax * scale)) + pad;
+  block.y0 = static_cast<int>(std::floor(-ymax * scale)) - pad;
+  block.y1 = static_cast<int>(std::ceil(-ymin * scale)) + pad;
+  return true;
+}
 
+// Traces one glyph's outline into its distance field at its place in the atlas (and in the
+// texture, when that exists already: the next draw uploads it).
+void Font::Bake(Face& face, int slot) const {
+  face.baked[slot] = 1;
+  const int index = face.glyphs[slot].index;
+  Block b;
+  if (!BlockOf(face, index, b)) return;
+  const float scale = face.unitsToEm * static_cast<float>(settings_.pixelsPerEm);
   stbtt_vertex* vertices = nullptr;
   const int count = stbtt_GetGlyphShape(&face.info, index, &vertices);
-  const auto X = [&](float v) { return v * scale - bx0; };
-  const auto Y = [&](float v) { return -v * scale - by0; };
+  const auto X = [&](float v) { return v * scale - b.x0; };
+  const auto Y = [&](float v) { return -v * scale - b.y0; };
   distanceField_.Clear();
   for (int i = 0; i < count; ++i) {
     const stbtt_vertex& v = vertices[i];
@@ -256,25 +276,38 @@ void Font::BakeGlyph(Face& face, int index, Glyph& glyph, int faceNumber, int sl
   }
   stbtt_FreeShape(&face.info, vertices);
 
-  PendingBitmap bitmap{faceNumber, slot, bx1 - bx0, by1 - by0, {}};
-  distanceField_.Generate(bitmap.width, bitmap.height, static_cast<float>(pad), bitmap.pixels);
-  glyph.visible = true;
-  glyph.left = bx0 / px;
-  glyph.right = bx1 / px;
-  glyph.top = -by0 / px;
-  glyph.bottom = -by1 / px;
-  pending.push_back(std::move(bitmap));
+  distanceField_.Generate(b.Width(), b.Height(), static_cast<float>(settings_.spreadPixels), scratch_);
+  const auto [x, y] = face.atlasPosition[slot];
+  atlas_.Blit(x, y, b.Width(), b.Height(), scratch_.data());
+  ++baked_;
+  if (!texture_) return;
+  std::vector<uint8_t>& rgba = texture_->MutablePixels();
+  const std::vector<uint8_t>& field = atlas_.Pixels();
+  for (int row = y; row < y + b.Height(); ++row)
+    for (int col = x; col < x + b.Width(); ++col) {
+      const size_t i = static_cast<size_t>(row) * atlas_.Width() + col;
+      rgba[4 * i + 3] = field[i];
+    }
 }
 
-const Font::Face& Font::FaceFor(FontFace face) const {
+void Font::BakeAll() const {
+  for (const auto& f : faces_)
+    if (f)
+      for (size_t slot = 0; slot < f->glyphs.size(); ++slot)
+        if (!f->baked[slot]) Bake(*f, static_cast<int>(slot));
+}
+
+Font::Face& Font::FaceFor(FontFace face) const {
   const auto& chosen = faces_[static_cast<int>(face)];
   return chosen ? *chosen : *faces_[0];
 }
 
 const Glyph& Font::GetGlyph(char32_t codepoint, FontFace face) const {
-  const Face& f = FaceFor(face);
-  const int32_t slot = f.Slot(codepoint);
-  return f.glyphs[slot >= 0 ? slot : f.replacement];
+  Face& f = FaceFor(face);
+  const int32_t found = f.Slot(codepoint);
+  const int32_t slot = found >= 0 ? found : f.replacement;
+  if (!f.baked[slot]) Bake(f, slot);
+  return f.glyphs[slot];
 }
 
 bool Font::HasGlyph(char32_t codepoint, FontFace face) const { return FaceFor(face).Slot(codepoint) >= 0; }

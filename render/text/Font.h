@@ -1,7 +1,10 @@
 // A UI font: one regular and one bold TrueType face, with every glyph of the
 // game's character set (Latin-1, Latin Extended-A, typographic punctuation and
-// a few symbols) rendered into one signed-distance-field atlas when the font
-// is created. Metrics are in em (multiply by the font size); the distance field
+// a few symbols) placed in one signed-distance-field atlas when the font is
+// created; a glyph's distance field is traced into its place the first time
+// the glyph is asked for (a screen uses a few dozen of the 700: a start-up
+// should not trace them all). Places and texture coordinates are fixed at
+// creation, so text laid out earlier never goes stale. Metrics are in em (multiply by the font size); the distance field
 // lets one atlas draw crisp text at any size: the shader thresholds it at 0.5
 // and smooths over one screen pixel. Italic is drawn by slanting the quads.
 // Characters outside the set draw as U+FFFD (or '?').
@@ -55,7 +58,8 @@ class Font {
   Font(const Font&) = delete;
   Font& operator=(const Font&) = delete;
 
-  // Never fails: a missing character gives the replacement glyph.
+  // Never fails: a missing character gives the replacement glyph. Traces the
+  // glyph's field on its first use (main thread only, like all rendering).
   const Glyph& GetGlyph(char32_t codepoint, FontFace face) const;
   bool HasGlyph(char32_t codepoint, FontFace face) const;
   // Extra advance between two glyphs of one face, em (usually negative).
@@ -75,22 +79,29 @@ class Font {
   // The distance, in em, from the edge to where the field saturates.
   float SpreadEm() const { return static_cast<float>(settings_.spreadPixels) / settings_.pixelsPerEm; }
   int GlyphCount() const;
+  // How many glyphs have their field traced so far; BakeAll traces the rest.
+  int BakedCount() const { return baked_; }
+  void BakeAll() const;
 
  private:
   struct Face;
-  struct PendingBitmap;
+  struct Block;
   explicit Font(FontBakeSettings settings);
   bool AddFace(FontFace which, std::vector<unsigned char> data, const char* what);
   void Finish();
-  void BakeGlyph(Face& face, int index, Glyph& glyph, int faceNumber, int slot, std::vector<PendingBitmap>& pending);
-  const Face& FaceFor(FontFace face) const;
+  bool BlockOf(const Face& face, int index, Block& block) const;
+  void Bake(Face& face, int slot) const;
+  Face& FaceFor(FontFace face) const;
 
   FontBakeSettings settings_;
-  SdfAtlas atlas_;
+  // Fields traced on first use fill these behind const lookups.
+  mutable SdfAtlas atlas_;
   std::unique_ptr<Face> faces_[2];
   bool hasBold_ = false;
   float ascent_ = 0.8f, descent_ = -0.2f, lineGap_ = 0;
-  DistanceField distanceField_;  // scratch, reused per glyph
+  mutable DistanceField distanceField_;  // scratch, reused per glyph
+  mutable std::vector<uint8_t> scratch_;
+  mutable int baked_ = 0;
   mutable std::shared_ptr<Texture> texture_;
 };
 

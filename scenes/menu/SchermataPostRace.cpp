@@ -27,6 +27,8 @@ void RegistraSchermataPostRace() {
     KitMenu::ScrittaTradotta("EtichettaRecord", p, {0.5f, 0.5f}, {0, -150}, {600, 80}, "Testi/Menu/TempoMigliore",
                              KitMenu::kEtichetta, KitMenu::Inchiostro(), false);
     menu->scrittaTempoMigliore = KitMenu::Scritta("TempoMigliore", p, {0.5f, 0.5f}, {0, -260}, {600, 130}, "??:??", 110, KitMenu::Oro());
+    menu->scrittaDistacco = KitMenu::Scritta("DistaccoFantasma", p, {0.5f, 0.5f}, {0, -362}, {780, 62}, "", KitMenu::kPiccolo,
+                                             KitMenu::Inchiostro(), false);
     for (auto [nome, testo, colore, campo] :
          {std::tuple{"BloccoNewRecord", "Testi/Menu/NuovoRecord", Color::Rgb(235, 40, 60), &menu->bloccoNewRecord},
           std::tuple{"BloccoYourBest", "Testi/Interfaccia/Migliore", KitMenu::Inchiostro(), &menu->bloccoYourBest}}) {

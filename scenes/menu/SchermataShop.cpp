@@ -72,10 +72,7 @@ void RegistraSchermataShop() {
     Transform* area = KitMenu::AreaSicura(radice);
     KitMenu::Titolo(area, "Testi/Menu/Negozio", KitMenu::Bianco())->GetRectTransform()->SetSizeDelta({600, 110});
     Bottone* indietro = KitMenu::PulsanteRotondo("Indietro", area, {0, 1}, {120, -130}, 150, KitMenu::Inchiostro(), TipoIcona::Indietro);
-    indietro->callback.onTap.Add([menu] {
-      if (MenuInterfaccia::IsInterazioneAttiva() && !menu->isCambiandoView && menu->negozio.Fase() == FaseNegozio::Acquisto)
-        menu->Chiudi();
-    });
+    indietro->callback.onTap.Add([menu] { menu->PremiIndietro(); });
     menu->scrittaDiamantiPosseduti = Contatore("Diamanti", area, {1, 1}, {-190, -130}, TipoIcona::Diamante, Color::Rgb(90, 220, 255));
 
     // The buy view.
@@ -141,9 +138,7 @@ void RegistraSchermataShop() {
         [menu] { menu->BottoneAdRifiutato(); });
 
     auto* back = radice->GetGameObject()->AddComponent<TastoBack>();
-    back->callback.Add([menu] {
-      if (!menu->isCambiandoView && menu->negozio.Fase() == FaseNegozio::Acquisto) menu->Chiudi();
-    });
+    back->callback.Add([menu] { menu->PremiIndietro(); });
     return menu->GetGameObject();
   });
 }

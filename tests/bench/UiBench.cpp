@@ -24,13 +24,35 @@ namespace {
 
 const std::string kFolder = std::string(VERTICORA_SOURCE_DIR) + "/content/fonts/";
 
-void BM_FontBake(benchmark::State& state) {
+// What a start-up pays: the faces read, every glyph measured and placed, nothing traced.
+void BM_FontCreate(benchmark::State& state) {
   for (auto _ : state) {
     auto font = Font::FromFiles(kFolder + "DejaVuSans.ttf", kFolder + "DejaVuSans-Bold.ttf");
     benchmark::DoNotOptimize(font.get());
   }
 }
+BENCHMARK(BM_FontCreate)->Unit(benchmark::kMillisecond);
+
+// Every glyph of both faces traced (what a start-up paid before glyphs were traced on first use).
+void BM_FontBake(benchmark::State& state) {
+  for (auto _ : state) {
+    auto font = Font::FromFiles(kFolder + "DejaVuSans.ttf", kFolder + "DejaVuSans-Bold.ttf");
+    font->BakeAll();
+    benchmark::DoNotOptimize(font.get());
+  }
+}
 BENCHMARK(BM_FontBake)->Unit(benchmark::kMillisecond);
+
+// The first screens' text: the curtain's title and a hint, the main menu's card names.
+void BM_FontFirstScreens(benchmark::State& state) {
+  const std::u32string text = U"VERTICORAStoria Arcade Race Negozio Collezione Impostazioni 0123456789 Tocca per salire!";
+  for (auto _ : state) {
+    auto font = Font::FromFiles(kFolder + "DejaVuSans.ttf", kFolder + "DejaVuSans-Bold.ttf");
+    for (char32_t c : text) font->GetGlyph(c, FontFace::Bold);
+    benchmark::DoNotOptimize(font.get());
+  }
+}
+BENCHMARK(BM_FontFirstScreens)->Unit(benchmark::kMillisecond);
 
 void BM_TextLayoutParagraph(benchmark::State& state) {
   const Font& font = *Font::Default();

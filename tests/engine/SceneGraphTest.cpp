@@ -143,6 +143,12 @@ TEST_F(EngineTest, AStallIsCappedToTheMaximumFrameTime) {
   EXPECT_FLOAT_EQ(Time::UnscaledDeltaTime(), Time::MaximumDeltaTime());
   EXPECT_NEAR(Time::GetTime(), Time::MaximumDeltaTime(), 1e-6);
   EXPECT_NEAR(Time::RealtimeSinceStartup(), 5.0, 1e-9);
+  // A backend that capped the frame itself hands the wall clock's step apart: real-time waits
+  // follow it, the game's clocks the capped step.
+  Engine::Frame(0.1, 0.7);
+  EXPECT_NEAR(Time::RealtimeSinceStartup(), 5.7, 1e-9);
+  EXPECT_NEAR(Time::UnscaledTime(), Time::MaximumDeltaTime() + 0.1, 1e-6);
+  EXPECT_FLOAT_EQ(Time::UnscaledDeltaTime(), 0.1f);
 }
 
 TEST_F(EngineTest, LookupsByTypeOnObjectDescendantsAndScene) {

@@ -6,10 +6,15 @@
 #include "core/GiornoDellaSettimana.h"
 #include "core/SfidaArcade.h"
 #include "engine/Random.h"
+#include "engine/Template.h"
+#include "menus/ControllerMenu.h"
+#include "menus/KitMenu.h"
+#include "menus/MenuPostRace.h"
 #include "ladder/Piolo.h"
 #include "play/ControllerFantasma.h"
 #include "play/RisultatiArcade.h"
 #include "render/ui/Text.h"
+#include "scenes/menu/SchermateMenu.h"
 #include "tests/integration/ModesFixture.h"
 
 #include <map>
@@ -157,6 +162,21 @@ TEST_F(ModesChallengeGhostTest, ARecordRaceLeavesAGhostThatTheNextRaceReplaysAnd
     dopoOgniFrame = nullptr;
     ASSERT_TRUE(controller->vinto);
     const RisultatiRace& r = controller->risultatiRace;
+    // The result screen tells the gap to the ghost, and has no line without one.
+    SchermateMenu::Registra();
+    GameObject* schermata = Instantiate(Templates::Find(ControllerMenu::NomeTemplate(TipoMenu::PostRace)));
+    ASSERT_NE(schermata, nullptr);
+    auto* risultato = schermata->GetComponent<MenuPostRace>();
+    ASSERT_NE(risultato, nullptr);
+    risultato->OnCreazione();
+    EXPECT_EQ(risultato->distaccoFantasma, fantasma->DistaccoCentesimi());
+    EXPECT_EQ(risultato->scrittaDistacco->GetGameObject()->ActiveSelf(), giro == 1);
+    if (giro == 1 && fantasma->DistaccoCentesimi()) {
+      const int dietro = -*fantasma->DistaccoCentesimi();
+      char quanto[32];
+      std::snprintf(quanto, sizeof quanto, "%d:%02d.%02d", dietro / 6000, dietro / 100 % 60, dietro % 100);
+      EXPECT_EQ(risultato->scrittaDistacco->GetText(), KitMenu::Testo("Testi/Race/DietroAlFantasma") + " " + quanto);
+    }
     if (giro == 0) {
       EXPECT_TRUE(fantasma->Fantasma().empty());
       EXPECT_FALSE(fantasma->DistaccoCentesimi());

@@ -145,6 +145,24 @@ TEST_F(ShellFlowTest, FromTheCurtainToTheMainMenuThenStoryLevelOneWonAndOnToLeve
   EXPECT_EQ(percorso, atteso);
 }
 
+// Touches come back halfway through the curtain's fade: a tap a tenth of a second later, while the
+// curtain still fades, reaches the main menu through it (a leaving curtain catches no touch).
+TEST_F(ShellFlowTest, ATapAsSoonAsTouchesAreBackReachesTheMenuThroughTheFadingCurtain) {
+  StartShell();
+  SceneManager::Load("Menu");
+  Controller* c = Controller::Instance();
+  int frames = 0;
+  while (!Shell()["interaction"].get<bool>() && frames++ < 600) Engine::Frame(kDt);
+  ASSERT_TRUE(Shell()["interaction"].get<bool>());
+  EXPECT_TRUE(c->loader->GetGameObject()->ActiveSelf()) << "the curtain is still fading";
+  EXPECT_NEAR(frames * kDt, 1.2, 0.1) << "the splash's second and half of the curtain's 0.4 s fade";
+  Secondi(0.1);
+  EXPECT_TRUE(c->loader->GetGameObject()->ActiveSelf());
+  Tocca("Story");
+  Secondi(0.6);
+  EXPECT_EQ(Shell()["menu"], "Story");
+}
+
 TEST_F(ShellFlowTest, TheResultScreensHomeGoesBackToTheMainMenu) {
   StartShell();
   SceneManager::Load("Menu");

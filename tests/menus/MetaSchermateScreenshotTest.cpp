@@ -1,5 +1,5 @@
-// Pictures of the meta-game's screens at a phone's size in two languages
-// (artifacts/menus/meta-*.png): the shop's buy view, its wheel, a new hand,
+// Pictures of the meta-game's screens at 720×1280 in three languages and at a
+// 1080×2400 phone's shape in two (artifacts/menus/meta-*.png): the shop's buy view, its wheel, a new hand,
 // the equip dialog, a miss and the free-spin dialog, the everything-owned
 // badge; the collection's side choice and carousel; the achievements list;
 // the local game services' leaderboard and achievement screens; the daily
@@ -15,6 +15,7 @@
 #include "menus/MenuCollections.h"
 #include "menus/MenuShop.h"
 #include "menus/Modale.h"
+#include "menus/ControllerMenu.h"
 #include "menus/SchedaCaroselloCollection.h"
 #include "meta/AchievementManager.h"
 #include "meta/AdManager.h"
@@ -315,10 +316,92 @@ TEST_P(MetaSchermateScreenshotTest, TheDailyGoalsDialog) {
   Impaginazione(modale->GetGameObject(), "daily dialog");
 }
 
+// The shop's back: from every view a player can be in, over the main menu or a result screen,
+// pressed the first frame touches are back (as a quick thumb does), it brings the screen under
+// the shop back; a paid spin left turning still gives its prize.
+class ShopIndietroTest : public MetaSchermateScreenshotTest {};
+
+TEST_P(ShopIndietroTest, BackLeavesTheShopFromEveryViewAndTheScreenUnderItReturns) {
+  enum class Vista { Acquisto, Ruota, ManoNuova, DopoNonOra, ManoPosseduta };
+  struct Caso {
+    const char* nome;
+    Vista vista;
+    TipoMenu sotto;
+    int diamanti;    // after the back
+    int tentativi;   // spins settled
+    int possedute;   // hands owned
+  };
+  const Caso casi[] = {
+      {"buy view", Vista::Acquisto, TipoMenu::Main, 3, 0, 2},
+      {"wheel turning", Vista::Ruota, TipoMenu::Main, 2, 1, 3},
+      {"new hand", Vista::ManoNuova, TipoMenu::Main, 2, 1, 3},
+      {"after not now", Vista::DopoNonOra, TipoMenu::Main, 2, 1, 3},
+      {"miss, over the story result", Vista::ManoPosseduta, TipoMenu::PostStory, 2, 1, 7},
+  };
+  const SalvataggioVerticora inizio = S();
+  for (const Caso& c : casi) {
+    SCOPED_TRACE(c.nome);
+    S() = inizio;
+    S().diamanti = 3;
+    if (c.vista == Vista::ManoPosseduta)
+      for (int i = 0; i < 6; ++i) S().AggiungiManoAllaCollezione(static_cast<Skin>(i), TipoMano::Destra);
+    MenuInterfaccia* sotto = Apri(c.sotto, 90);
+    ASSERT_NE(sotto, nullptr);
+    ControllerMenu::Instance()->CambiaMenu(TipoMenu::Shop, sotto, true, false);
+    Frames(90);
+    auto* shop = static_cast<MenuShop*>(ControllerMenu::Instance()->menuAttivo.Get());
+    ASSERT_NE(shop, nullptr);
+    ASSERT_EQ(shop->tipoMenu, TipoMenu::Shop);
+    Ref<MenuShop> rif(shop);
+    if (c.vista == Vista::ManoPosseduta) shop->numeroManiOscurate = 0;
+    if (c.vista != Vista::Acquisto) {
+      shop->BottoneCompraPremuto();
+      Frames(90);
+      ASSERT_TRUE(shop->canTap);
+    }
+    if (c.vista >= Vista::ManoNuova) {
+      shop->Tap();
+      Frames(60 * 3);
+      ASSERT_EQ(shop->negozio.Fase(), c.vista == Vista::ManoPosseduta ? FaseNegozio::RisultatoPosseduta : FaseNegozio::RisultatoNuova);
+    }
+    if (c.vista == Vista::DopoNonOra) {
+      shop->BottoneNicePremuto();
+      Frames(30);
+      shop->BottoneNonEquipaggiarePremuto();
+    }
+    // The first frame touches are on again.
+    for (int i = 0; i < 120 && !MenuInterfaccia::IsInterazioneAttiva(); ++i) Frames(1);
+    ASSERT_TRUE(MenuInterfaccia::IsInterazioneAttiva());
+    Bottone* indietro = nullptr;
+    for (Bottone* b : shop->GetGameObject()->GetComponentsInChildren<Bottone>())
+      if (b->GetGameObject()->Name() == "Indietro") indietro = b;
+    ASSERT_NE(indietro, nullptr);
+    indietro->OnPointerDown();
+    Frames(1);
+    indietro->OnPointerUp();
+    Frames(120);
+    EXPECT_EQ(rif.Get(), nullptr) << "the shop is still there";
+    MenuInterfaccia* attivo = ControllerMenu::Instance()->menuAttivo.Get();
+    ASSERT_NE(attivo, nullptr);
+    EXPECT_EQ(attivo, sotto);
+    EXPECT_TRUE(sotto->GetGameObject()->ActiveInHierarchy());
+    EXPECT_TRUE(MenuInterfaccia::IsInterazioneAttiva());
+    EXPECT_EQ(S().diamanti, c.diamanti);
+    EXPECT_EQ(S().tentativiTotaliAcquistoMani, c.tentativi);
+    EXPECT_EQ(S().ContaManiPossedute(), c.possedute);
+  }
+}
+
+INSTANTIATE_TEST_SUITE_P(Telefono, ShopIndietroTest,
+                         ::testing::Values(ParametriSchermate{test::kTelefono720, SystemLanguage::English, "en"}),
+                         test::NomeParametri);
+
 INSTANTIATE_TEST_SUITE_P(Telefoni, MetaSchermateScreenshotTest,
                          ::testing::Values(ParametriSchermate{test::kTelefono720, SystemLanguage::English, "en"},
                                            ParametriSchermate{test::kTelefono720, SystemLanguage::Italian, "it"},
-                                           ParametriSchermate{test::kTelefono720, SystemLanguage::German, "de"}),
+                                           ParametriSchermate{test::kTelefono720, SystemLanguage::German, "de"},
+                                           ParametriSchermate{test::kTelefonoAlto, SystemLanguage::English, "en"},
+                                           ParametriSchermate{test::kTelefonoAlto, SystemLanguage::German, "de"}),
                          test::NomeParametri);
 
 }  // namespace

@@ -82,7 +82,8 @@ class SchermateFixture : public ::testing::TestWithParam<ParametriSchermate> {
     TemplateShell::Costruisci(controller);
     GameObject::Create("OpzioniManager")->AddComponent<OpzioniManager>();
     SchermateMenu::Registra();
-    GameObject::Create("EventSystem")->AddComponent<EventSystem>();
+    // The shell brings its own; a second one would hand every touch over twice (a switch's tap flips it back).
+    if (!EventSystem::Current()) GameObject::Create("EventSystem")->AddComponent<EventSystem>();
     GameObject* cam = GameObject::Create("Main Camera");
     cam->SetTag("MainCamera");
     cam->GetTransform()->SetPosition(Vector3(0, 0, -10));

@@ -7,23 +7,26 @@
 namespace vc {
 namespace {
 
-TEST(FrameClockTest, FrameTimesAreCappedAndAResumeIsOneOrdinaryFrame) {
+// Each step: the frame's time (capped, one ordinary frame after a resume) and the wall clock's
+// own step, which the engine's real-time clock follows uncapped.
+TEST(FrameClockTest, FrameTimesAreCappedAndAResumeIsOneOrdinaryFrameWhileTheWallClockRunsOn) {
   FrameClock clock;
-  struct Step { double now; bool resume; double expected; };
+  struct Step { double now; bool resume; double expected; double wall; };
   const Step steps[] = {
-      {100.0, false, FrameClock::kResumeFrameSeconds},  // the first frame has no predecessor
-      {100.016, false, 0.016},
-      {100.016, false, 0.0},                            // a repeated timestamp
-      {100.5, false, FrameClock::kMaxFrameSeconds},     // a stutter
-      {100.4, false, 0.0},                              // a clock stepping back
-      {400.0, true, FrameClock::kResumeFrameSeconds},   // five minutes hidden
-      {400.02, false, 0.02},
-      {NAN, false, FrameClock::kResumeFrameSeconds},
-      {400.04, false, 0.02},                            // NaN left the clock alone
+      {100.0, false, FrameClock::kResumeFrameSeconds, 0.0},  // the first frame has no predecessor
+      {100.016, false, 0.016, 0.016},
+      {100.016, false, 0.0, 0.0},                            // a repeated timestamp
+      {100.5, false, FrameClock::kMaxFrameSeconds, 0.484},   // a stutter
+      {100.4, false, 0.0, 0.0},                              // a clock stepping back
+      {400.0, true, FrameClock::kResumeFrameSeconds, 299.6}, // five minutes hidden
+      {400.02, false, 0.02, 0.02},
+      {NAN, false, FrameClock::kResumeFrameSeconds, 0.0},
+      {400.04, false, 0.02, 0.02},                           // NaN left the clock alone
   };
   for (const Step& s : steps) {
     if (s.resume) clock.Resume();
     EXPECT_NEAR(clock.Tick(s.now), s.expected, 1e-9) << "at " << s.now;
+    EXPECT_NEAR(clock.WallSeconds(), s.wall, 1e-9) << "at " << s.now;
   }
 }
 

@@ -3,6 +3,7 @@
 #include "render/text/Utf8.h"
 
 #include "engine/Log.h"
+#include "render/Texture.h"
 
 #include <gtest/gtest.h>
 
@@ -90,6 +91,50 @@ TEST(TextFont, AtlasHoldsDistanceFieldsInsideAndOutsideEachGlyph) {
     // The padding border is outside the outline everywhere.
     EXPECT_LT(atlas.Pixels()[static_cast<size_t>(y0) * atlas.Width() + x0], 128);
   }
+}
+
+// A glyph's field is traced when it is first asked for, into a place fixed when the font was made:
+// the same place and pixels whatever the order of use, and into a texture made before it too.
+TEST(TextFont, GlyphsAreTracedOnFirstUseIntoPlacesFixedAtCreation) {
+  const std::string folder = std::string(VERTICORA_SOURCE_DIR) + "/content/fonts/";
+  auto lazy = Font::FromFiles(folder + "DejaVuSans.ttf", folder + "DejaVuSans-Bold.ttf");
+  auto eager = Font::FromFiles(folder + "DejaVuSans.ttf", folder + "DejaVuSans-Bold.ttf");
+  ASSERT_TRUE(lazy && eager);
+  EXPECT_EQ(lazy->BakedCount(), 0);
+  const std::shared_ptr<Texture> texture = lazy->AtlasTexture();  // before any glyph is traced
+  const uint64_t version = texture->Version();
+  const float height = static_cast<float>(lazy->Atlas().Height());
+  eager->BakeAll();
+  EXPECT_GT(eager->BakedCount(), 600);
+
+  const Glyph& q = lazy->GetGlyph(U'Q', FontFace::Bold);
+  EXPECT_EQ(lazy->BakedCount(), 1);
+  lazy->GetGlyph(U'Q', FontFace::Bold);
+  lazy->GetGlyph(U' ', FontFace::Bold);  // a blank has nothing to trace
+  EXPECT_EQ(lazy->BakedCount(), 1);
+  EXPECT_EQ(lazy->Atlas().Height(), height) << "the atlas never grows after creation";
+  const Glyph& same = eager->GetGlyph(U'Q', FontFace::Bold);
+  EXPECT_EQ(q.u0, same.u0);
+  EXPECT_EQ(q.v0, same.v0);
+  EXPECT_EQ(q.u1, same.u1);
+  EXPECT_EQ(q.v1, same.v1);
+
+  const int w = lazy->Atlas().Width();
+  const int x0 = static_cast<int>(q.u0 * w), x1 = static_cast<int>(q.u1 * w);
+  const int y0 = static_cast<int>(q.v0 * height), y1 = static_cast<int>(q.v1 * height);
+  int inside = 0, differing = 0, stale = 0;
+  for (int y = y0; y < y1; ++y)
+    for (int x = x0; x < x1; ++x) {
+      const size_t i = static_cast<size_t>(y) * w + x;
+      differing += lazy->Atlas().Pixels()[i] != eager->Atlas().Pixels()[i];
+      const uint8_t alpha = texture->Pixels()[4 * i + 3];
+      stale += alpha != lazy->Atlas().Pixels()[i];
+      inside += alpha > 160;
+    }
+  EXPECT_EQ(differing, 0);
+  EXPECT_EQ(stale, 0) << "the texture shows the traced field";
+  EXPECT_GT(inside, 20);
+  EXPECT_GT(texture->Version(), version) << "the next draw uploads the new glyph";
 }
 
 TEST(TextFont, UnreadableFilesAreLoggedAndGiveNoFont) {

@@ -78,7 +78,11 @@ TEST_F(ControllerSalvataggioTest, FirstOfflineStartCreatesAWholeNewRecord) {
   EXPECT_EQ(c->origineSalvataggio, "new");
   const SalvataggioVerticora s = LeggiDa(File("saveData.dat"));
   EXPECT_FALSE(s.isVergine);
+  // Start-up counts the story levels without reading them; the record has one entry for each.
+  EXPECT_TRUE(c->listaLivelli.empty());
+  c->CaricaListaLivelli();
   ASSERT_GT(c->listaLivelli.size(), 1u);
+  ASSERT_EQ(c->NumeroLivelliStoria(), static_cast<int>(c->listaLivelli.size()));
   ASSERT_EQ(s.listaProgressoLivelli.size(), c->listaLivelli.size());
   for (size_t i = 0; i < s.listaProgressoLivelli.size(); ++i) {
     EXPECT_EQ(s.listaProgressoLivelli[i].numeroLivello, static_cast<int>(i + 1));

@@ -8,6 +8,7 @@
 #include "engine/Engine.h"
 #include "engine/GameServices.h"
 #include "engine/Log.h"
+#include "engine/Resources.h"
 #include "engine/SceneManager.h"
 #include "ladder/Livello.h"
 #include "meta/AdManager.h"
@@ -86,15 +87,34 @@ TEST_F(ControllerShellTest, RaceBoardsAreNamedAfterTheWeekdayAndAnyOtherDayIsMon
 }
 
 TEST_F(ControllerShellTest, TheStoryLevelNumberCountsFromOneOrZeroAndALevelOutsideTheListIsZero) {
+  LogCapture log;
   controller->CaricaListaLivelli();
   ASSERT_GE(controller->listaLivelli.size(), 3u);
+  // The list ends at the first missing number, and reaching it is no warning or error.
+  EXPECT_TRUE(Resources::Exists("Livelli/Livello_" + std::to_string(controller->listaLivelli.size())));
+  EXPECT_FALSE(Resources::Exists("Livelli/Livello_" + std::to_string(controller->listaLivelli.size() + 1)));
+  for (const LogEntry& e : log.Entries()) EXPECT_EQ(e.level, LogLevel::Info) << e.message;
   const Livello* terzo = controller->listaLivelli[2].get();
   EXPECT_EQ(controller->GetNumeroLivello(terzo), 3);
   EXPECT_EQ(controller->GetNumeroLivello(terzo, true), 2);
-  Livello estraneo;
-  estraneo.nome = "Livelli/Livello_Lunedi";
-  EXPECT_EQ(controller->GetNumeroLivello(&estraneo), 0);
+  const int ultimo = static_cast<int>(controller->listaLivelli.size());
+  EXPECT_EQ(controller->GetNumeroLivello(controller->listaLivelli.back().get()), ultimo);
+  // Only the list's own names: a race level, a padded or signed number, one past the story's end.
+  for (const std::string& nome : {std::string("Livelli/Livello_Lunedi"), std::string("Livelli/Livello_03"),
+                                  std::string("Livelli/Livello_-3"), std::string("Livelli/Livello_"),
+                                  std::string("Livello_3"), "Livelli/Livello_" + std::to_string(ultimo + 1)}) {
+    Livello estraneo;
+    estraneo.nome = nome;
+    EXPECT_EQ(controller->GetNumeroLivello(&estraneo), 0) << nome;
+    EXPECT_EQ(controller->GetNumeroLivello(&estraneo, true), 0) << nome;
+  }
   EXPECT_EQ(controller->GetNumeroLivello(nullptr, true), 0);
+  // Counting alone gives the same numbers, without the levels read.
+  const std::shared_ptr<Livello> tenuto = controller->listaLivelli[2];
+  controller->listaLivelli.clear();
+  controller->ContaLivelliStoria();
+  EXPECT_EQ(controller->NumeroLivelliStoria(), ultimo);
+  EXPECT_EQ(controller->GetNumeroLivello(tenuto.get()), 3);
 }
 
 TEST_F(ControllerShellTest, AllScoresGoToTheirBoardsAndRaceDaysWithoutATimeAreLeftOut) {

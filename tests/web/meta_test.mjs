@@ -7,10 +7,7 @@
 // 3. back → the collection → the side of the won hand → drag its carousel to the won skin → tap it:
 //    equipped (saved);
 // 4. back to the main menu → Story → play level 1: the climbing hand of that side wears the skin.
-// Pictures of the wheel, the new hand and the collection go to ARTIFACTS_DIR/web-meta-*.png.
-// Not registered with CTest yet: the drags now bring the shop's card to the centre and the spin is
-// won, but after "not now" the shop's back button does not return to the main menu (it times out
-// waiting for the main menu again).
+// Pictures of the wheel, the new hand, the collection and the level go to ARTIFACTS_DIR/web-meta-*.png.
 import fs from 'node:fs';
 import path from 'node:path';
 import { PHONE, fail, gameState, runOnPhone, waitForGame } from './phone_browser.mjs';
@@ -115,7 +112,7 @@ runOnPhone(siteDir, { profilePrefix: 'verticora-meta-' }, async ({ page, url, li
   await picture(page, 'nuova');
   await tapButton(page, 'Bella');
   await tapButton(page, 'No');  // not now: it is equipped in the collection
-  await waitState(page, (x) => buttons(x, 'Gira').length === 0 || x.meta.diamonds === 0, 'the buy view');
+  await waitState(page, (x) => buttons(x, 'Gira').length > 0 && x.shell.interaction, 'the buy view');
   await tapButton(page, 'Indietro');
   await waitState(page, (x) => x.shell.menu === 'Main' && x.shell.interaction, 'the main menu again');
 
