@@ -274,12 +274,11 @@ TEST_F(GiocoScreenshotTest, AFourHundredRungLadderStaysWithinTheDrawCallBudget) 
 }
 
 // The busiest frame of every shipped level (DrawCallsLong, which draws each
-// whole climb) comes 2.7 s into this boss level, the camera panning down the
-// ladder with the space scenery and both boss hands in view: drawn here, the
-// bot playing as it does there, around that frame.
+// whole climb) comes 2 s into this level, a bomb level in the Egyptian
+// scenery: drawn here, the bot playing as it does there, around that frame.
 TEST_F(GiocoScreenshotTest, TheBusiestShippedLevelStaysWithinTheDrawCallBudget) {
-  constexpr long long kFramePicco = 161;  // DrawCallsLong's peak frame of this level
-  std::shared_ptr<Livello> l = CaricaLivelloDaRisorse("Livelli/Livello_30");
+  constexpr long long kFramePicco = 125;  // DrawCallsLong's peak frame of this level
+  std::shared_ptr<Livello> l = CaricaLivelloDaRisorse("Livelli/Livello_24");
   ASSERT_NE(l, nullptr);
   long long frame = 0;
   int picco = 0, disegnati = 0;
@@ -293,7 +292,7 @@ TEST_F(GiocoScreenshotTest, TheBusiestShippedLevelStaysWithinTheDrawCallBudget) 
     foto = test::Picture::Read();
   });
   ASSERT_EQ(disegnati, 61);  // the climb lasted past the peak
-  EXPECT_GT(picco, 30);      // the busy moment was met: the fight in full
+  EXPECT_GT(picco, 30);      // the busy moment was met
   EXPECT_LE(picco, 40);
   EXPECT_TRUE(Save("gioco-picco-chiamate.png", foto));
 }
