@@ -218,6 +218,7 @@ void SalvataggioVerticora::UnisciProgressiDa(const SalvataggioVerticora& altro) 
   for (size_t d = 0; d < recordRace.size(); ++d)
     if (altro.recordRace[d] > 0 && (recordRace[d] <= 0 || altro.recordRace[d] < recordRace[d])) recordRace[d] = altro.recordRace[d];
   valutazioneChiesta = valutazioneChiesta || altro.valutazioneChiesta;
+  pioliVisti |= altro.pioliVisti;
   for (const RecordSfidaGiornaliera& g : altro.recordSfideGiornaliere) RegistraSfidaDelGiorno(g.giorno, g.metri);
   // A ghost goes with the faster race; the other copy's own is kept when ours has none.
   if (fantasmiRace.size() < altro.fantasmiRace.size()) fantasmiRace.resize(altro.fantasmiRace.size());
@@ -225,6 +226,23 @@ void SalvataggioVerticora::UnisciProgressiDa(const SalvataggioVerticora& altro) 
     const FantasmaRace& suo = altro.fantasmiRace[d];
     if (suo.tempo > 0 && (fantasmiRace[d].tempo <= 0 || suo.tempo < fantasmiRace[d].tempo)) fantasmiRace[d] = suo;
   }
+}
+
+namespace {
+// The kind's bit, 0 for a value outside the mask's 32 bits.
+uint32_t BitPiolo(TipoPiolo tipo) {
+  const auto v = static_cast<int32_t>(tipo);
+  return v >= 0 && v < 32 ? (1u << v) : 0u;
+}
+}  // namespace
+
+bool SalvataggioVerticora::IsPioloVisto(TipoPiolo tipo) const {
+  const uint32_t bit = BitPiolo(tipo);
+  return bit != 0 && (static_cast<uint32_t>(pioliVisti) & bit) != 0;
+}
+
+void SalvataggioVerticora::SegnaPioloVisto(TipoPiolo tipo) {
+  pioliVisti = static_cast<int32_t>(static_cast<uint32_t>(pioliVisti) | BitPiolo(tipo));
 }
 
 int32_t SalvataggioVerticora::RecordSfidaDelGiorno(int64_t giorno) const {

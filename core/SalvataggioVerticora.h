@@ -16,6 +16,7 @@
 #include "core/ProgressoSfide.h"
 #include "core/Skin.h"
 #include "core/TipoMano.h"
+#include "core/TipoPiolo.h"
 #include "engine/Json.h"
 
 #include <array>
@@ -88,6 +89,8 @@ class SalvataggioVerticora {
   std::vector<ProgressoAchievement> listaProgressoAchievement;  // index: the achievement's position
   std::vector<RecordSfidaGiornaliera> recordSfideGiornaliere;  // one per UTC day played, oldest first
   std::vector<FantasmaRace> fantasmiRace;                     // index: GiornoDellaSettimana
+  // Rung kinds whose first-sight hint the player has seen: bit k for TipoPiolo k.
+  int32_t pioliVisti = 0;
   // Members this version does not know (a later version's), written back as read.
   Json membriSconosciuti = Json::object();
 
@@ -128,6 +131,9 @@ class SalvataggioVerticora {
   int32_t RecordSfidaDelGiorno(int64_t giorno) const;
   // Records a run of that day's challenge; true when it beats the day's best.
   bool RegistraSfidaDelGiorno(int64_t giorno, int32_t metri);
+  bool IsPioloVisto(TipoPiolo tipo) const;
+  void SegnaPioloVisto(TipoPiolo tipo);  // kinds outside the 32 bits are ignored
+
   // The weekday's ghost, none when it has none.
   const FantasmaRace* Fantasma(size_t giorno) const;
 };
@@ -140,6 +146,7 @@ VC_RECORD_KEEPING_UNKNOWN(SalvataggioVerticora, membriSconosciuti, isVergine, ti
           tentativiTotaliAcquistoMani, pioliScalati, cadute, esplosioni, elettrizzazioni, teletrasporti, comboPiuLunga,
           recordArcade, recordRace, valutazioneChiesta, dailyReward, manoDestraEquipaggiata, manoSinistraEquipaggiata,
           inspector_bottone_168, inspector_bottone_1618, inspector_bottone_189, inspector_bottone_1822,
-          listaManiSbloccate, listaProgressoLivelli, listaProgressoAchievement, recordSfideGiornaliere, fantasmiRace)
+          listaManiSbloccate, listaProgressoLivelli, listaProgressoAchievement, recordSfideGiornaliere, fantasmiRace,
+          pioliVisti)
 
 }  // namespace vc

@@ -14,6 +14,7 @@
 #include "ladder/Mano.h"
 #include "play/CheckPointArcade.h"
 #include "play/EventiLivello.h"
+#include "play/PrimaVistaPioli.h"
 #include "play/RapportoLivello.h"
 #include "play/RegistroRisultati.h"
 #include "play/RegoleArcade.h"
@@ -37,6 +38,7 @@ ControllerLivello::ControllerLivello()
     : registro_(std::make_unique<RegistroRisultati>(*this)),
       eventi_(std::make_unique<EventiLivello>(*this)),
       tutorialLivello_(std::make_unique<TutorialLivello>(*this)),
+      primaVista_(std::make_unique<PrimaVistaPioli>(*this)),
       regoleStory_(std::make_unique<RegoleStory>(*this)),
       regoleArcade_(std::make_unique<RegoleArcade>(*this)),
       regoleRace_(std::make_unique<RegoleRace>(*this)) {}
@@ -118,6 +120,7 @@ Routine ControllerLivello::InizioLivello() {
 
   const Livello* livello = LivelloCorrente();
   Regole().Inizia(IsArcade() ? nullptr : livello);
+  primaVista_->Prepara();
 
   if (GameObject* checkpoint = checkPointArcade.Get()) checkpoint->SetActive(IsArcade());
   const std::string brano = ScegliBrano(livello);
@@ -153,6 +156,7 @@ void ControllerLivello::Update() {
   }
 
   Regole().Aggiorna();
+  primaVista_->Aggiorna();
 
   if (!bloccoSottoDisattivato && maniPronte && g->manoDestra->GetTransform()->Position().y > 1000.0f) {
     bloccoSottoDisattivato = true;
@@ -265,7 +269,7 @@ void ControllerLivello::Rinasci() {
 
 // ---- tutorial ----
 
-void ControllerLivello::AppariTutorial(const DatiTutorial* dati) { tutorialLivello_->Appari(dati); }
+void ControllerLivello::AppariTutorial(const DatiTutorial* dati, Tutorial* scheda) { tutorialLivello_->Appari(dati, scheda); }
 void ControllerLivello::TutorialCompleto(bool cancellato) { tutorialLivello_->Completa(cancellato); }
 void ControllerLivello::TutorialTapToClimb() { AppariTutorial(datiTutorialTapToClimb); }
 void ControllerLivello::TutorialTapToHang() { AppariTutorial(datiTutorialTapToHang); }

@@ -16,6 +16,7 @@
 //   EventiLivello       the level's scripted events and the table of
 //                       operations they call by name;
 //   TutorialLivello     opening and closing tutorial cards;
+//   PrimaVistaPioli     the card of each rung kind the player meets first;
 //   RegistroRisultati   the one place that decides whether results are
 //                       recorded (only with a game controller);
 //   RapportoLivello     the run report's "climb" section.
@@ -77,6 +78,7 @@ class TimerCooldown;
 class Transform;
 class Tutorial;
 class TutorialLivello;
+class PrimaVistaPioli;
 
 // The ladder floor (climber, rungs, builder) and the HUD reach it through
 // IControllerLivello and ILivelloHud.
@@ -116,6 +118,7 @@ class ControllerLivello : public IControllerLivello, public ILivelloHud {
   Ref<Component> camera2dController;
   Ref<Boss> boss;
   Ref<Tutorial> tutorial;
+  Ref<Tutorial> tutorialPiolo;    // the card that introduces a rung kind (PrimaVistaPioli)
   BloccoLivello bloccoProva;  // the test block the Cancella operation removes
 
   // ---- run state ----
@@ -141,6 +144,7 @@ class ControllerLivello : public IControllerLivello, public ILivelloHud {
   bool hasEventiUpdate = false;
   bool isTutorialAttivo = false;
   bool isTutorialSkippabile = false;
+  Ref<Tutorial> tutorialAperto;  // the card that is up
   std::vector<TipoComandoInput> comandoNecessarioTutorial;
   DatiMosseConsentite mosseConsentiteIniziali;
   DatiMosseConsentite mosseConsentiteTutorial;
@@ -194,7 +198,7 @@ class ControllerLivello : public IControllerLivello, public ILivelloHud {
   // ---- called by others ----
   void Rinasci();
   void OggettiTunnelImpostati() override;
-  void AppariTutorial(const DatiTutorial* dati);
+  void AppariTutorial(const DatiTutorial* dati, Tutorial* scheda = nullptr);
   void CambiaDescrizioneBloccoAmbientazioneArcade(bool prendiSuccessiva = true);
   // The next environment's blend at the difficulty of a height (world units): the checkpoint's mark.
   void CambiaDescrizioneBloccoArcadeAllAltezza(float altezza);
@@ -280,6 +284,7 @@ class ControllerLivello : public IControllerLivello, public ILivelloHud {
   // before the level starts is the one that runs).
   RegoleModalita& Regole() const;
   RegistroRisultati& Registro() const { return *registro_; }
+  const PrimaVistaPioli& PrimaVista() const { return *primaVista_; }
 
  private:
   Routine InizioLivello();
@@ -290,6 +295,7 @@ class ControllerLivello : public IControllerLivello, public ILivelloHud {
   std::unique_ptr<RegistroRisultati> registro_;
   std::unique_ptr<EventiLivello> eventi_;
   std::unique_ptr<TutorialLivello> tutorialLivello_;
+  std::unique_ptr<PrimaVistaPioli> primaVista_;
   std::unique_ptr<RegoleStory> regoleStory_;
   std::unique_ptr<RegoleArcade> regoleArcade_;
   std::unique_ptr<RegoleRace> regoleRace_;

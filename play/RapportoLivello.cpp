@@ -6,6 +6,7 @@
 #include "ladder/Livello.h"
 #include "ladder/Mano.h"
 #include "play/ControllerLivello.h"
+#include "play/PrimaVistaPioli.h"
 #include "play/RegoleModalita.h"
 #include "presentation/ManoGrafica.h"
 
@@ -36,6 +37,13 @@ void RapportoLivello::Compila(const ControllerLivello& c, Json& s) {
   s["started"] = c.isPartito;
   s["tutorial"] = c.isTutorialAttivo;  // a card is up (the game waits for its gesture)
   if (c.isTutorialAttivo) s["tutorialSkippable"] = c.isTutorialSkippabile;  // its gesture closes it now
+  // The cards that introduce rung kinds: how many came up, the one that is up, those still to come.
+  const PrimaVistaPioli& primaVista = c.PrimaVista();
+  s["rungCards"] = primaVista.Mostrate();
+  if (primaVista.IsAperta()) s["rungCard"] = NomeTipoPiolo(primaVista.UltimoTipo());
+  Json attese = Json::array();
+  for (const PioloNuovo& p : primaVista.Piano()) attese.push_back(Json{{"kind", NomeTipoPiolo(p.tipo)}, {"slot", p.slot}});
+  s["rungCardsToCome"] = attese;
   s["metriPercorsi"] = c.metriPercorsi;
   s["timerTempo"] = c.timerTempo;
   s["deaths"] = c.morti;

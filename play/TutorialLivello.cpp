@@ -8,10 +8,10 @@
 
 namespace vc {
 
-void TutorialLivello::Appari(const DatiTutorial* dati) {
+void TutorialLivello::Appari(const DatiTutorial* dati, Tutorial* scheda) {
   ControllerLivello& c = livello_;
   Giocatore* g = c.giocatore.Get();
-  Tutorial* card = c.tutorial.Get();
+  Tutorial* card = scheda ? scheda : c.tutorial.Get();
   // Without a card or its data nothing could ever close it again: the game would stay frozen.
   if (!dati || !card || !g) {
     Debug::LogWarning("ControllerLivello: tutorial senza dati o senza scheda, ignorato");
@@ -30,6 +30,10 @@ void TutorialLivello::Appari(const DatiTutorial* dati) {
   c.isTutorialAttivo = true;
   c.isTutorialSkippabile = false;
   g->CancellaComandoInCoda();
+  // A card opened over another one of the other kind takes its place on screen too.
+  Tutorial* precedente = c.tutorialAperto.Get();
+  if (giaAperto && precedente && precedente != card) precedente->Scompari();
+  c.tutorialAperto.Reset(card);
   card->Appari(*dati);
   if (giaAperto)
     g->CancellaComandoInCoda();
@@ -45,7 +49,9 @@ void TutorialLivello::Completa(bool cancellato) {
   Giocatore* g = c.giocatore.Get();
   if (!cancellato && g) g->mosseConsentite = c.mosseConsentiteIniziali + c.mosseConsentiteTutorial;
   c.SbloccaTempo();
-  if (Tutorial* card = c.tutorial.Get()) {
+  Tutorial* card = c.tutorialAperto.Get();
+  c.tutorialAperto.Reset();
+  if (card) {
     card->Scompari();
   } else {
     // The card is gone (its scene object destroyed): what it would have given back still comes back.

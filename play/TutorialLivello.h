@@ -6,19 +6,22 @@
 // moves before and the card's moves are merged by OR, time comes back. A
 // death cancels the card: time comes back but nothing is merged, so the
 // card's moves stay. The tutorial state is the controller's (isTutorialAttivo
-// and the rest), which the climber, the card and the bot read.
+// and the rest), which the climber, the card and the bot read. The card is
+// the level's tutorial card unless another one is named (the rung card of
+// PrimaVistaPioli); the one that opened is the one that closes.
 #pragma once
 
 namespace vc {
 
 class ControllerLivello;
 class DatiTutorial;
+class Tutorial;
 
 class TutorialLivello {
  public:
   explicit TutorialLivello(ControllerLivello& livello) : livello_(livello) {}
 
-  void Appari(const DatiTutorial* dati);
+  void Appari(const DatiTutorial* dati, Tutorial* scheda = nullptr);
   void Completa(bool cancellato);
 
  private:

@@ -28,6 +28,7 @@ void PausaPartita::Awake() {
     sezione["open"] = p && p->isAperta;
     sezione["opened"] = p ? p->aperture : 0;
     sezione["timeScale"] = Time::TimeScale();
+    sezione["held"] = p && p->trattenuta_;
   });
 }
 
@@ -71,8 +72,13 @@ bool PausaPartita::Apri() {
   return true;
 }
 
+void PausaPartita::Trattieni(bool trattieni) {
+  trattenuta_ = trattieni;
+  if (trattieni && !isAperta) Apri();
+}
+
 void PausaPartita::Riprendi() {
-  if (!isAperta) return;
+  if (!isAperta || trattenuta_) return;
   isAperta = false;
   if (carta) carta->SetActive(false);
   Time::SetTimeScale(timeScalePrecedente);

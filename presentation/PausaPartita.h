@@ -8,7 +8,8 @@
 // and the card's veil covers the screen, so a touch reaches no play area
 // until "resume" (or Escape again) closes it; "home" leaves for the main menu
 // through `onHome`. It does not open during a death or victory hand-over or
-// once the run is over. The run report's "pause" section tells its state.
+// once the run is over. The "turn your phone" card holds it open
+// (Trattieni) while the phone is on its side. The run report's "pause" section tells its state.
 #pragma once
 
 #include "engine/Component.h"
@@ -36,12 +37,17 @@ class PausaPartita : public Component {
   void OnDestroy() override;
 
   bool Apri();  // false when it cannot open now (already open, a hand-over, the run over)
-  void Riprendi();
+  void Riprendi();  // nothing while held
+  // Held, the card opens (when it can) and nothing resumes the game, neither its button nor the back
+  // key, until it is let go; letting go leaves it open for the player to resume.
+  void Trattieni(bool trattieni);
+  bool IsTrattenuta() const { return trattenuta_; }
   void Home();
 
  private:
   bool PuoAprire() const;
   uint64_t ascolto_ = 0;
+  bool trattenuta_ = false;
 };
 
 }  // namespace vc

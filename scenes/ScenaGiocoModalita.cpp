@@ -24,6 +24,8 @@
 #include "render/ui/RectTransform.h"
 #include "render/ui/Text.h"
 #include "presentation/MeshPioli.h"
+#include "presentation/SuggerimentoPiolo.h"
+#include "render/ui/UiReport.h"
 #include "scenes/TemplatePioli.h"
 #include "services/SuoniGioco.h"
 #include "services/Traduzione_UI.h"
@@ -234,6 +236,83 @@ void CostruisciTutorial(ControllerLivello* controller) {
   controller->datiTutorialBreakEnergySphere = ScenaGiocoModalita::Carta("BreakEnergySphere");
 }
 
+// ---- the card that introduces a rung kind ----
+
+// A lighter veil than the tutorial card's, so the rung the ring shows stays bright; the card with
+// its "new rung" flag, the kind's tile and glyph, its name, the advice and the small print. It
+// waits for a tap anywhere (the veil is its button), which closes it without climbing: a player
+// who was tapping away when it came up does not also take a step they did not choose.
+void CostruisciSchedaPiolo(ControllerLivello* controller) {
+  Canvas* tela = Tela("CanvasPioloNuovo", 40);  // over the HUD, like the tutorial card (one is up at a time)
+  tela->SetReferenceResolution(Vector2(1080, 1920));
+  tela->SetMatchShorterSide(true);
+  GameObject* radice = tela->GetGameObject();
+  auto* gruppo = radice->AddComponent<CanvasGroup>();
+  // The veil is the card's button: a tap anywhere closes the card, and goes no further.
+  Image* velo = Velo(radice->GetTransform());
+  velo->SetColor(Color(0.02f, 0.03f, 0.08f, 0.3f));
+  auto* bottone = velo->GetGameObject()->AddComponent<Bottone>();
+
+  RectTransform* anello = Rettangolo("Anello", radice->GetTransform(), {0, 0}, {0, 0}, {0, 0}, {900, 150});
+  Image* alone = anello->GetGameObject()->AddComponent<Image>();
+  alone->SetColor(Color(1.0f, 1.0f, 1.0f, 0.14f));
+  alone->SetCornerRadius(75);
+  alone->SetRaycastTarget(false);
+  Image* bordoAnello = Forma("Bordo", anello->GetTransform(), {0.5f, 0.5f}, {0, 0}, {0, 0}, kArancio, 75);
+  RectTransform::Of(bordoAnello->GetGameObject())->SetAnchors({0, 0}, {1, 1});
+  bordoAnello->SetOutlineWidth(10);
+
+  RectTransform* scheda = Rettangolo("Scheda", radice->GetTransform(), {0, 0}, {0, 0}, {540, 600}, {900, 440});
+  Image* fondo = scheda->GetGameObject()->AddComponent<Image>();
+  fondo->SetColor(kCarta);
+  fondo->SetCornerRadius(48);
+  fondo->SetRaycastTarget(false);
+  Pop(scheda->GetGameObject(), 0.82f, 0.35f);
+  Image* bordo = Forma("Bordo", scheda->GetTransform(), {0.5f, 0.5f}, {0, 0}, {900, 440}, kArancio, 48);
+  bordo->SetOutlineWidth(8);
+  Image* bandiera = Forma("Bandiera", scheda->GetTransform(), {0.5f, 1.0f}, {0, 0}, {420, 84}, kArancio, 42);
+  Text* nuovo = Scritta("Nuovo", bandiera->GetTransform(), {0, 0}, {1, 1}, {0, 2}, {-24, 0}, 44, Color::White());
+  nuovo->SetBestFit(true, 26, 44);
+  Traduzione_UI::Aggiungi(nuovo->GetGameObject(), "Testi/Pioli/Nuovo");
+
+  Image* piastra = Forma("Piastra", scheda->GetTransform(), {0.0f, 0.5f}, {160, 14}, {220, 220}, kArancio, 44);
+  Image* icona = Forma("Icona", piastra->GetTransform(), {0.5f, 0.5f}, {0, 0}, {170, 170}, Color::White(), 0);
+  icona->SetPreserveAspect(true);
+  Text* nome = Scritta("Nome", scheda->GetTransform(), {0, 0.5f}, {1, 0.5f}, {145, 92}, {-370, 90}, 60, kInchiostro);
+  nome->SetBestFit(true, 30, 60);
+  Text* consiglio = Scritta("Consiglio", scheda->GetTransform(), {0, 0.5f}, {1, 0.5f}, {145, -34}, {-370, 150}, 44,
+                            kInchiostro, FontStyle::Normal);
+  consiglio->SetBestFit(true, 26, 44);
+  Text* continua = Scritta("Continua", scheda->GetTransform(), {0, 0}, {1, 0}, {0, 48}, {-80, 56}, 34,
+                           Color(kInchiostro.r, kInchiostro.g, kInchiostro.b, 0.6f), FontStyle::Normal);
+  continua->SetBestFit(true, 22, 34);
+  Traduzione_UI::Aggiungi(continua->GetGameObject(), "Testi/Pioli/Continua");
+
+  radice->SetActive(false);
+  auto* card = radice->AddComponent<Tutorial>();
+  card->controllerLivello.Reset(controller);
+  card->scritta = consiglio;
+  card->canvasGroup = gruppo;
+  card->bottoneSkipTutorial = bottone;
+  Ref<Tutorial> rif(card);
+  bottone->callback.onTap.AddPersistent([rif] {
+    if (Tutorial* t = rif.Get()) t->BottoneSkipPremuto();
+  });
+  card->transizione = Dissolvenza(radice, 0.25f, 0.2f);
+  auto* aspetto = radice->AddComponent<SuggerimentoPiolo>();
+  aspetto->tela = tela;
+  aspetto->anello = anello;
+  aspetto->scheda = scheda;
+  aspetto->nome = nome;
+  aspetto->icona = icona;
+  aspetto->piastra = piastra;
+  aspetto->bordoAnello = bordoAnello;
+  aspetto->asseScalaX = TemplatePioli::centroX;
+  UiReport::Track("rungCard", scheda);
+  UiReport::Track("rungRing", anello);
+  controller->tutorialPiolo.Reset(card);
+}
+
 // ---- race overlay ----
 
 void CostruisciOverlayRace(ControllerLivello* controller) {
@@ -329,6 +408,7 @@ void ScenaGiocoModalita::Costruisci(ControllerLivello* controller) {
   if (!EventSystem::Current()) GameObject::Create("EventSystem")->AddComponent<EventSystem>();
   CostruisciCheckPoint(controller);
   CostruisciTutorial(controller);
+  CostruisciSchedaPiolo(controller);
   CostruisciOverlayRace(controller);
   CostruisciCooldown(controller);
   CostruisciFantasma(controller);

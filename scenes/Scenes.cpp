@@ -4,6 +4,7 @@
 #include "menus/ControllerMenu.h"
 #include "scenes/ScenaGioco.h"
 #include "scenes/ScenaMenu.h"
+#include "scenes/TemplateOrientamento.h"
 #include "scenes/TemplateShell.h"
 #include "engine/GameObject.h"
 #include "shell/Controller.h"
@@ -81,6 +82,7 @@ void StartShell() {
   if (Controller::IsCreato()) return;
   Controller* controller = CreaController();
   TemplateShell::Costruisci(controller);
+  TemplateOrientamento::Costruisci(controller->GetTransform());
   controller->AvviaShell();
 }
 
@@ -89,6 +91,7 @@ void StartGameController() {
   Controller* controller = CreaController();
   // The result screens and the way home work from a level started on its own too.
   GameObject::Create("ControllerMenu", controller->GetTransform())->AddComponent<ControllerMenu>();
+  TemplateOrientamento::Costruisci(controller->GetTransform());
   controller->modalita = ScenaGioco::GetModalita();
   if (controller->modalita != Modalita::Arcade) controller->livelloDaCaricare = ScenaGioco::GetLivello();
   controller->AvviaSalvataggio();

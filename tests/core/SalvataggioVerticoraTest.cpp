@@ -31,7 +31,7 @@ TEST(SalvataggioVerticoraTest, StoredFormHasEveryFieldInOrder) {
       "recordRace", "valutazioneChiesta", "dailyReward", "manoDestraEquipaggiata", "manoSinistraEquipaggiata",
       "inspector_bottone_168", "inspector_bottone_1618", "inspector_bottone_189", "inspector_bottone_1822",
       "listaManiSbloccate", "listaProgressoLivelli", "listaProgressoAchievement", "recordSfideGiornaliere",
-      "fantasmiRace"};
+      "fantasmiRace", "pioliVisti"};
   EXPECT_EQ(nomi, attesi);
   EXPECT_EQ(DumpJson(j["dailyReward"], false),
             R"({"oggi":1,"ieri":0,"story":0,"arcade":0,"race":0,"valoreStory":0,"valoreArcade":0,"dataObiettivi":0})");
@@ -226,6 +226,31 @@ TEST(SalvataggioVerticoraTest, MergeKeepsWhatOnlyGrowsFromTheOtherCopy) {
   EXPECT_FALSE(vincitore.listaProgressoAchievement[0].completato);
   EXPECT_TRUE(vincitore.listaProgressoAchievement[1].completato);
   EXPECT_EQ(vincitore.listaProgressoAchievement[2].idAchievement, "c");
+}
+
+// The rung kinds whose card the player has seen: one bit a kind, kept through the stored form and a
+// merge with the other copy (a card seen on either device is not shown again); values outside the
+// mask are neither stored nor reported seen.
+TEST(SalvataggioVerticoraTest, RungKindsSeenSurviveTheStoredFormAndAMerge) {
+  SalvataggioVerticora s;
+  EXPECT_FALSE(s.IsPioloVisto(TipoPiolo::Incandescente));
+  s.SegnaPioloVisto(TipoPiolo::Incandescente);
+  s.SegnaPioloVisto(static_cast<TipoPiolo>(40));
+  s.SegnaPioloVisto(static_cast<TipoPiolo>(-1));
+  EXPECT_EQ(s.pioliVisti, 1 << 5);
+  EXPECT_FALSE(s.IsPioloVisto(static_cast<TipoPiolo>(40)));
+  SalvataggioVerticora letto = Json(s).get<SalvataggioVerticora>();
+  EXPECT_TRUE(letto.IsPioloVisto(TipoPiolo::Incandescente));
+  EXPECT_FALSE(letto.IsPioloVisto(TipoPiolo::Mezzo));
+  SalvataggioVerticora altro;
+  altro.SegnaPioloVisto(TipoPiolo::Mezzo);
+  letto.UnisciProgressiDa(altro);
+  EXPECT_TRUE(letto.IsPioloVisto(TipoPiolo::Incandescente));
+  EXPECT_TRUE(letto.IsPioloVisto(TipoPiolo::Mezzo));
+  // A record from before the field reads as "nothing seen".
+  Json vecchio = Json(SalvataggioVerticora{});
+  vecchio.erase("pioliVisti");
+  EXPECT_EQ(vecchio.get<SalvataggioVerticora>().pioliVisti, 0);
 }
 
 TEST(SalvataggioVerticoraTest, DailyRewardOperations) {

@@ -10,8 +10,13 @@
 //    music run again and a tap climbs;
 // 3. the back gesture in play (the page turns it into the Escape key) opens the same card, and
 //    again closes it;
-// 4. the phone turned on its side (844×390): the HUD inside the screen and the combo group no
-//    taller than a third of it, above the lower 40% where the hands hang; web-landscape.png.
+// 4. the phone turned on its side (844×390): the HUD, laid out by the shorter side, inside the
+//    screen and the combo group no taller than a third of it, above the lower 40% where the hands
+//    hang; over it the "turn your phone" card covers the whole screen and holds the climb paused:
+//    time stands still, nobody dies, neither a touch nor the back gesture resumes it;
+//    web-landscape.png; upright again the card goes and the pause card waits for resume, after
+//    which a tap climbs;
+// 5. the main menu on its side gets the same card, and upright again the menu is there.
 // Needs playwright-core (NODE_PATH) and /usr/bin/chromium. Exit status 0 = pass.
 import fs from 'node:fs';
 import path from 'node:path';
@@ -124,6 +129,7 @@ runOnPhone(siteDir, { profilePrefix: 'verticora-screen-', initScript: notch }, a
   console.log(`back gesture: the card opened and closed (${s.pause.opened} openings)`);
 
   // 4. On its side.
+  const upright = hands(s);
   await page.setViewportSize({ width: PHONE.height, height: PHONE.width });
   s = await waitFor(page, (x) => x.ui.screen[0] === PHONE.height * PHONE.scale, 'the landscape screen');
   await page.waitForTimeout(500);
@@ -134,6 +140,44 @@ runOnPhone(siteDir, { profilePrefix: 'verticora-screen-', initScript: notch }, a
   const height = s.ui.screen[1];
   if (combo[3] - combo[1] > height / 3) fail(`the combo group fills the landscape screen: ${JSON.stringify(combo)} of ${height}`);
   if (combo[1] < height * 0.4) fail(`the combo group reaches down to the hands: ${JSON.stringify(combo)}`);
-  console.log(`landscape: ${s.ui.screen.join('x')}, combo ${JSON.stringify(combo)}`);
+  if (!s.orientation || !s.orientation.touch) fail('the emulated phone is not taken for a touch device: ' + JSON.stringify(s.orientation));
+  s = await waitFor(page, (x) => x.orientation.turnCard && x.pause.open && x.pause.held, 'the turn card over a held pause');
+  const card = s.ui.rects.turnCard;
+  if (!card || !card.shown || !inside([0, 0, s.ui.screen[0], s.ui.screen[1]], card.rect)) {
+    fail('the turn card does not cover the screen: ' + JSON.stringify(card));
+  }
+  if (s.pause.timeScale !== 0) fail('time runs under the turn card: ' + JSON.stringify(s.pause));
   await page.screenshot({ path: path.join(artifactsDir, 'web-landscape.png') });
+  await page.waitForTimeout(2000);
+  await page.touchscreen.tap(PHONE.height / 2, PHONE.width / 2);
+  await page.keyboard.press('Escape');
+  await page.waitForTimeout(800);
+  s = await gameState(page);
+  if (!s.pause.open || s.pause.timeScale !== 0) fail('a touch or the back gesture resumed the climb on its side: ' + JSON.stringify(s.pause));
+  if (s.climb.deaths > 0 || s.climb.outcome !== 'playing') fail('the climber died on its side: ' + JSON.stringify(s.climb));
+  if (hands(s).l !== upright.l || hands(s).r !== upright.r) fail(`the hands moved on its side: ${JSON.stringify(upright)} → ${JSON.stringify(hands(s))}`);
+  console.log(`landscape: ${s.ui.screen.join('x')}, combo ${JSON.stringify(combo)}, turn card up, climb held (${JSON.stringify(s.pause)})`);
+
+  await page.setViewportSize({ width: PHONE.width, height: PHONE.height });
+  s = await waitFor(page, (x) => !x.orientation.turnCard && x.ui.screen[0] === PHONE.width * PHONE.scale, 'the turn card to go upright');
+  if (!s.pause.open || s.pause.held) fail('upright again, the climb should wait on the pause card: ' + JSON.stringify(s.pause));
+  const again = s.ui.rects.pauseResume;
+  const at2 = centreOf(again.rect, PHONE.height, PHONE.scale);
+  await page.touchscreen.tap(at2.x, at2.y);
+  s = await waitFor(page, (x) => !x.pause.open && x.pause.timeScale === 1 && x.climb.state === 'Idle', 'resume after the turn card');
+  await page.touchscreen.tap(195, 560);
+  s = await waitFor(page, (x) => x.climb.state === 'Idle' && Math.max(x.climb.leftHandHeight, x.climb.rightHandHeight) > Math.max(upright.l, upright.r),
+    'a tap after the turn card to climb');
+  console.log(`upright: resumed, hands ${JSON.stringify(hands(s))}`);
+
+  // 5. The main menu on its side.
+  await page.goto(url);
+  await waitForGame(page, lines);
+  s = await waitFor(page, (x) => x.shell && x.shell.initialised && x.shell.menu === 'Main' && x.shell.interaction && !x.shell.loader, 'the main menu', 60000);
+  await page.setViewportSize({ width: PHONE.height, height: PHONE.width });
+  s = await waitFor(page, (x) => x.orientation && x.orientation.turnCard, 'the turn card over the menu');
+  await page.screenshot({ path: path.join(artifactsDir, 'web-landscape-menu.png') });
+  await page.setViewportSize({ width: PHONE.width, height: PHONE.height });
+  s = await waitFor(page, (x) => !x.orientation.turnCard && x.shell.menu === 'Main', 'the menu upright again');
+  console.log(`menu: the turn card came (${s.orientation.shown}) and went, menu ${s.shell.menu}`);
 });

@@ -5,8 +5,9 @@
 // 2. one tap climbs (the lower hand goes two rungs up), read from the game's state (Module.vcState());
 // 3. climbs on with taps to the top; a horizontal swipe answers the level's swap card and goes
 //    before each half rung that lacks the lower hand's side (the level's map is read from the
-//    source tree), and every swipe must swap the hands (they trade heights); the state must
-//    end "won" with no death;
+//    source tree), and every swipe must swap the hands (they trade heights); the card of the
+//    first half rung (a new player's) must come up before that rung is in reach, and a tap closes
+//    it; the state must end "won" with no death;
 // 4. saves ARTIFACTS_DIR/web-play.png of the victory;
 // 5. the win's clip (the page's ?share) reaches the Web Share API as a GIF file with several frames;
 // 6. the win is in the player's save: after a reload of the page (the save lives in IndexedDB)
@@ -23,6 +24,8 @@ const [siteDir, artifactsDir, levelArg] = process.argv.slice(2);
 const level = levelArg || '3';  // the first level that teaches the swap, with half rungs that need it
 const SLOT = 10;      // scene units between rungs
 const MEZZO = 2;      // half rung: only side `lato` exists (0 left, 1 right)
+const KINDS = ['Nessuno', 'Normale', 'Mezzo', 'Elettrico', 'Spezzato', 'Incandescente', 'Mobile', 'Ghiacciato',
+  'Salterino', 'Razzo', 'Ghost', 'Magnetico', 'Teletrasporto', 'Invertito', 'Spinato'];  // the game's rung kinds
 const here = path.dirname(fileURLToPath(import.meta.url));
 
 async function state(page) {
@@ -124,6 +127,11 @@ runOnPhone(siteDir, { profilePrefix: 'verticora-play-', initScript: shareSheet }
   fs.mkdirSync(artifactsDir, { recursive: true });
   const levelFile = path.join(here, '../../content/Resources/Livelli', `Livello_${level}.json`);
   const mappa = JSON.parse(fs.readFileSync(levelFile, 'utf8')).mappa;  // entry i is slot i + 1
+  // The first rung of each kind a new player has not met (every kind but the empty slot and the plain rung).
+  const newKinds = [];
+  mappa.forEach((r, i) => {
+    if (r.tipo > 1 && !newKinds.some((k) => k.tipo === r.tipo)) newKinds.push({ tipo: r.tipo, kind: KINDS[r.tipo], slot: i + 1 });
+  });
 
   await page.goto(`${url}?scene=Gioco&mode=story&level=${level}&share`);
   await waitForGame(page, lines);
@@ -168,9 +176,23 @@ runOnPhone(siteDir, { profilePrefix: 'verticora-play-', initScript: shareSheet }
 
   // On to the top.
   const started = Date.now();
+  let rungCards = 0;
   for (let moves = 0; s.outcome === 'playing'; ++moves) {
     if (moves > 4 * mappa.length) fail('too many moves without winning: ' + JSON.stringify(s));
     if (s.deaths > 0) fail('the climber died: ' + JSON.stringify(s));
+    if (s.tutorial && s.rungCard) {
+      // The card of a rung kind met for the first time: any gesture closes it, here a tap.
+      const top = slot(Math.max(s.leftHandHeight, s.rightHandHeight));
+      const want = newKinds[rungCards++];
+      if (!want || s.rungCard !== want.kind || want.slot <= top + 1) {
+        fail(`rung card ${s.rungCard} with the hands at slot ${top}; expected ${JSON.stringify(want)}, before its rung is in reach`);
+      }
+      console.log(`rung card ${s.rungCard} at slot ${top}, its rung at ${want.slot}`);
+      s = await waitFor(page, (x) => x.tutorialSkippable, 'the rung card to take its gesture', 20000);
+      await tap(page);
+      s = await waitFor(page, (x) => !x.tutorial && idle(x), 'the rung card to close');
+      continue;
+    }
     if (s.tutorial) {
       // The level's card asks for a swipe; it takes one only after a second on screen.
       console.log(`tutorial card at hands ${s.leftHandHeight}/${s.rightHandHeight}`);
@@ -191,6 +213,7 @@ runOnPhone(siteDir, { profilePrefix: 'verticora-play-', initScript: shareSheet }
       (idle(x) && Math.max(x.leftHandHeight, x.rightHandHeight) > hands), `the climb to slot ${target}`);
   }
   if (swaps === 0) fail('the level was climbed without a single swap: no swipe was checked');
+  if (rungCards !== newKinds.length) fail(`${rungCards} rung cards on a new player's level ${level}, expected ${JSON.stringify(newKinds)}`);
   if (s.outcome !== 'won' || s.deaths > 0) fail('the level was not won cleanly: ' + JSON.stringify(s));
   console.log(`won level ${level} (${s.topSlot} rungs) in ${((Date.now() - started) / 1000).toFixed(1)} s, combo ${s.combo}`);
   await page.waitForTimeout(1500);

@@ -301,8 +301,8 @@ void BotScalatore::RispondiTutorial() {
   ControllerLivello* c = controller_.Get();
   if (!c->isTutorialSkippabile) return;
   if (c->comandoNecessarioTutorial.empty()) {
-    // A card that waits for its button (the plugged launcher's warning): the button is tapped.
-    Tutorial* card = c->tutorial.Get();
+    // A card that waits for its button (the plugged launcher's warning, a rung kind's card): the button is tapped.
+    Tutorial* card = c->tutorialAperto.Get() ? c->tutorialAperto.Get() : c->tutorial.Get();
     if (!card || !card->bottoneSkipTutorial || Screen::Width() <= 0 || Screen::Height() <= 0) return;
     Vector3 angoli[4];
     RectTransform::Of(card->bottoneSkipTutorial->GetGameObject())->GetWorldCorners(angoli);
