@@ -26,7 +26,7 @@ struct ToolCommand {
 };
 // Desktop: --headless, --generate-block, --render-audio, --editor, --author-levels; the web: none.
 const std::vector<ToolCommand>& ToolCommands();
-// Options of the window only this build has (desktop: --bot); an exit status on bad usage.
+// Options of the window only this build has (desktop: --input, --bot); an exit status on bad usage.
 std::optional<int> TakeBuildWindowOptions(Args& args);
 // Scenes only this build has (desktop: the renderer's and the UI's demo scenes).
 void RegisterBuildScenes();

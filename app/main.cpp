@@ -22,7 +22,6 @@ std::optional<int> DescribeApp(Args& args, AppDescription& app) {
   if (auto status = TakeModeOption(args)) return status;
   if (auto status = TakeSeedOption(args)) return status;
   if (auto status = TakeEnvironmentOption(args)) return status;
-  if (auto status = TakeWindowInputOption(args)) return status;
   if (auto status = TakeWindowShareOption(args)) return status;
   if (auto status = TakeBuildWindowOptions(args)) return status;
   return DescribeWindow(args, app);

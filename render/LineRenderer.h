@@ -2,7 +2,9 @@
 // space (default) or in the object's space. Width = widthMultiplier × the
 // width curve at the position along the line (0 at the first point, 1 at the
 // last); colour from the gradient the same way. The mesh is rebuilt only when
-// something changed.
+// something changed, and only when it is drawn (a culled line that changes
+// every frame pays for its bounds alone). A batched line joins the other
+// batched lines of its material in one draw (LineBatch).
 #pragma once
 
 #include "engine/AnimationCurve.h"
@@ -44,11 +46,18 @@ class LineRenderer : public Renderable {
   Color GetColor() const override;
   void SetColor(const Color& color) override;
 
+  // Drawn with every other batched line of the same material in one call,
+  // sorted as one transparent item with them; for lines that need no order
+  // among themselves (additive glows).
+  bool Batched() const { return batched_; }
+  void SetBatched(bool on) { batched_ = on; }
+
   bool WorldBounds(Aabb& out) const override;
   void Collect(std::vector<DrawItem>& out, const CameraView& view) override;
 
  private:
-  void Rebuild();
+  void UpdateBounds();  // the widths and the bounds they give
+  void Rebuild();       // the strip itself
 
   std::vector<Vector3> points_;
   bool worldSpace_ = true;
@@ -59,7 +68,9 @@ class LineRenderer : public Renderable {
   LineStrip strip_;
   std::vector<float> widths_;
   std::vector<Color> colors_;
-  bool dirty_ = true;
+  bool dirty_ = true;        // the strip is out of date
+  bool boundsDirty_ = true;  // the widths and bounds are
+  bool batched_ = false;
   Aabb bounds_;
 };
 

@@ -17,8 +17,10 @@ void RenderQueue::Clear() {
 }
 
 bool RenderQueue::CanMerge(const DrawItem& a, const DrawItem& b) const {
-  // Skinned items and owner arrays (particles) always draw alone.
-  if (a.bones || b.bones || a.instances || b.instances) return false;
+  // Skinned items always draw alone (one bone palette a call). Owner arrays
+  // (particles) join their neighbours: an instanced call draws its instances
+  // in order, so the merged call paints exactly what the separate ones did.
+  if (a.bones || b.bones) return false;
   return a.mesh == b.mesh && a.subMesh == b.subMesh && a.mirrored == b.mirrored &&
          a.material->SameBatchAs(*b.material);
 }
@@ -76,15 +78,13 @@ void RenderQueue::Emit(const std::vector<uint32_t>& order) {
     b.boneCount = first.boneCount;
     b.mirrored = first.mirrored;
     b.firstInstance = static_cast<int>(instances_.size());
-    if (first.instances) {
-      instances_.insert(instances_.end(), first.instances, first.instances + first.instanceCount);
-      ++i;
-    } else {
-      instances_.push_back(first.instance);
-      size_t j = i + 1;
-      while (j < order.size() && CanMerge(first, items_[order[j]])) instances_.push_back(items_[order[j++]].instance);
-      i = j;
-    }
+    size_t j = i;
+    do {
+      const DrawItem& it = items_[order[j++]];
+      if (it.instances) instances_.insert(instances_.end(), it.instances, it.instances + it.instanceCount);
+      else instances_.push_back(it.instance);
+    } while (j < order.size() && CanMerge(first, items_[order[j]]));
+    i = j;
     b.instanceCount = static_cast<int>(instances_.size()) - b.firstInstance;
     batches_.push_back(b);
   }

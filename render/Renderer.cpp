@@ -6,6 +6,7 @@
 #include "engine/Time.h"
 #include "engine/Transform.h"
 #include "render/Camera.h"
+#include "render/LineBatch.h"
 #include "render/Material.h"
 #include "render/Mesh.h"
 #include "render/RenderQueue.h"
@@ -141,8 +142,9 @@ void DrawSky(const PassContext& pc) {
   p->Use();
   SetPassUniforms(*p, pc);
   SetMaterialUniforms(*p, *pc.sky, nullptr);
+  // At the far plane (depth 1, the clear's): it passes only where no opaque geometry was drawn.
   gl::RenderState st;
-  st.depthTest = false;
+  st.depthTest = true;
   st.depthWrite = false;
   st.cull = gl::Cull::Off;
   gl::Device::SetState(st);
@@ -174,11 +176,14 @@ void RenderCamera(Camera& cam, int targetW, int targetH, float scale) {
   ExtractPlanes(v.viewProjection, v.planes);
   pc.sky = RenderSettings::SkyMaterial().get();
 
+  // The sky is drawn after the opaque geometry, behind it by depth, so it
+  // shades only the pixels nothing covers (see DrawSky's place below).
+  bool skyPending = false;
   switch (cam.ClearFlags()) {
     case CameraClear::Sky: {
       const Color bottom = pc.sky ? pc.sky->GetColor("ColoreInBasso") : cam.BackgroundColor();
       gl::Device::ClearColorAndDepth(bottom.r, bottom.g, bottom.b, 1);
-      DrawSky(pc);
+      skyPending = true;
       break;
     }
     case CameraClear::SolidColor: {
@@ -195,6 +200,7 @@ void RenderCamera(Camera& cam, int targetW, int targetH, float scale) {
   auto& items = q.Items();
   const uint32_t mask = cam.CullingMask();
   Aabb box;
+  LineBatch::BeginPass();
   for (Renderable* rd : Renderable::All()) {
     const int layer = rd->GetGameObject()->Layer();
     if (layer >= 0 && layer < 32 && !(mask & (1u << layer))) continue;
@@ -204,6 +210,7 @@ void RenderCamera(Camera& cam, int targetW, int targetH, float scale) {
     }
     rd->Collect(items, v);
   }
+  LineBatch::EndPass(items, v);
   q.Build();
   const auto& inst = q.Instances();
   if (!s.instanceBuffer) s.instanceBuffer = std::make_unique<gl::Buffer>(gl::Buffer::Kind::Vertex, gl::Buffer::Usage::Dynamic);
@@ -214,6 +221,14 @@ void RenderCamera(Camera& cam, int targetW, int targetH, float scale) {
   const Material* currentMaterial = nullptr;
   for (const DrawBatch& b : q.Batches()) {
     const Material& m = *b.material;
+    // Everything before this batch was opaque and wrote depth, so the sky
+    // behind it paints exactly what it would have painted first.
+    if (skyPending && (m.IsTransparent() || !m.DepthWrite() || m.Blend() != BlendMode::Opaque)) {
+      DrawSky(pc);
+      skyPending = false;
+      current = nullptr;
+      currentMaterial = nullptr;
+    }
     const bool skinned = b.bones != nullptr;
     ShaderProgram* p = m.GetShader()->Program(skinned);
     if (!p) continue;
@@ -245,6 +260,7 @@ void RenderCamera(Camera& cam, int targetW, int targetH, float scale) {
   // Leave no mesh's vertex array bound: an index buffer uploaded by a later
   // pass would otherwise replace that mesh's indices.
   gl::VertexArray::Unbind();
+  if (skyPending) DrawSky(pc);
   s.stats.batches += static_cast<int>(q.Batches().size());
   s.stats.instances += static_cast<int>(inst.size());
   ++s.stats.cameras;
@@ -289,6 +305,7 @@ void Renderer::Shutdown() {
   s.sceneTarget.reset();
   s.upscale.reset();
   s.upscaleFailed = false;
+  LineBatch::ReleaseAll();
   Shader::ReleaseAllPrograms();
   s.ready = false;
   s.stats = {};

@@ -1,5 +1,6 @@
 // Renderer: draws the scene each frame. For every active camera, in depth
-// order, it clears (sky gradient, solid colour or depth), gathers the active
+// order, it clears (solid colour or depth; the sky gradient is drawn after
+// the opaque geometry, behind it, so only uncovered pixels shade it), gathers the active
 // drawables from the flat registry (layer mask, frustum culling), turns them
 // into instanced batches (RenderQueue), streams all instance data in one
 // upload and draws. The 3D view is drawn into an off-screen target at the

@@ -2,6 +2,7 @@
 
 #include "engine/Time.h"
 #include "engine/Transform.h"
+#include "render/LineBatch.h"
 #include "render/Material.h"
 
 #include <algorithm>
@@ -94,6 +95,7 @@ void TrailRenderer::Collect(std::vector<DrawItem>& out, const CameraView& view) 
     colors_.push_back(gradient_.Evaluate(t));
   }
   strip_.Build(points_, widths_, colors_, false);
+  if (batched_ && LineBatch::Add(m, SortingOrder(), *strip_.GetMesh(), Matrix4(1.0f), true)) return;
   DrawItem& item = AddItem(out, view, m, points_.front());
   item.mesh = strip_.GetMesh().get();
   const Color c = m->MainColor();

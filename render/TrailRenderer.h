@@ -42,6 +42,11 @@ class TrailRenderer : public Renderable {
 
   void OnEnable() override;
   void LateUpdate() override;
+  // Drawn with the other batched lines and trails of its material in one
+  // call, sorted as one item with them (LineBatch).
+  bool Batched() const { return batched_; }
+  void SetBatched(bool on) { batched_ = on; }
+
   bool WorldBounds(Aabb& out) const override;
   void Collect(std::vector<DrawItem>& out, const CameraView& view) override;
 
@@ -61,6 +66,7 @@ class TrailRenderer : public Renderable {
   AnimationCurve widthCurve_ = AnimationCurve::Linear(0, 1, 1, 0);
   Gradient gradient_;
   bool emitting_ = true;
+  bool batched_ = false;
   std::vector<Point> ring_;
   int head_ = 0;   // index of the oldest point
   int count_ = 0;

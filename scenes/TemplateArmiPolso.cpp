@@ -51,14 +51,20 @@ const Materiali& Mat() {
   return m;
 }
 
-// One mesh per missile part for the whole pool, so the missiles in flight draw as one instanced call per part.
-struct FormeMissile {
+// One mesh per part for the whole pool and both wrists, so the missiles in flight and the two
+// hands' watches and launchers draw as one instanced call per part.
+struct FormeArmi {
   std::shared_ptr<Mesh> fusto = MeshFactory::Cylinder(0.9f, 4.5f, 10);
   std::shared_ptr<Mesh> punta = MeshFactory::Cone(0.9f, 1.6f, 10);
+  std::shared_ptr<Mesh> cannone = MeshFactory::Cylinder(1.4f, 3.6f, 12);
+  std::shared_ptr<Mesh> tappo = MeshFactory::Sphere(1.6f, 12, 8);
+  std::shared_ptr<Mesh> cinturino = MeshFactory::Box(Vector3(7.0f, 2.6f, 3.2f));
+  std::shared_ptr<Mesh> quadrante = MeshFactory::Cylinder(2.1f, 0.5f, 16);
+  std::shared_ptr<Mesh> dinamite = MeshFactory::Cylinder(0.9f, 4.6f, 10);
 };
 
-const FormeMissile& Forme() {
-  static const FormeMissile f;
+const FormeArmi& Forme() {
+  static const FormeArmi f;
   return f;
 }
 
@@ -107,6 +113,7 @@ GameObject* CostruisciMissile(Transform* padre) {
   missile->corpo = corpo;
   Comparsa(corpo, 0.12f, 0.08f);
   auto* scia = go->AddComponent<TrailRenderer>();
+  scia->SetBatched(true);  // the missiles in flight: their trails in one draw, their flames then merge too
   scia->SetTime(0.35f);
   scia->SetWidth(2.6f, 0.0f);
   scia->SetColorGradient(Gradient::TwoColors(Color(1.0f, 0.85f, 0.5f, 0.9f), Color(0.6f, 0.6f, 0.65f, 0.0f)));
@@ -125,12 +132,12 @@ LanciaRazzi* CostruisciLanciaRazzi(Transform* padre) {
   auto* l = go->AddComponent<LanciaRazzi>();
   GameObject* tubo = Nodo("Cannone", go->GetTransform(), Vector3(0, 1.8f, 0));
   l->materialeCannone = Toon(l->coloreNormale, "LanciaRazzi_Cannone");  // its own copy: each wrist glows on its own
-  tubo->AddComponent<MeshRenderer>(MeshFactory::Cylinder(1.4f, 3.6f, 12), l->materialeCannone);
+  tubo->AddComponent<MeshRenderer>(Forme().cannone, l->materialeCannone);
   l->squashCannone = tubo->AddComponent<SquashAndStretch>();
   l->squashCannone->SetIsPlaying(false);
   l->cannone = Nodo("Bocca", go->GetTransform(), Vector3(0, 4.0f, 0))->GetTransform();
   l->tappo = Nodo("Tappo", go->GetTransform(), Vector3(0, 4.1f, 0));
-  l->tappo->AddComponent<MeshRenderer>(MeshFactory::Sphere(1.6f, 12, 8), Mat().tappo);
+  l->tappo->AddComponent<MeshRenderer>(Forme().tappo, Mat().tappo);
   Comparsa(l->tappo, 0.25f, 0.2f);
   l->tappo->SetActive(false);
   l->puntoInizialeTraiettoria = l->cannone;
@@ -172,9 +179,9 @@ OrologioDaPolso* TemplateArmiPolso::CostruisciOrologio(Transform* mano) {
   // In front of the wrist, so the face is never buried in it.
   GameObject* cassa = Nodo("Cassa", radice->GetTransform(), Vector3(0, 4.0f, -6.0f));
   o->orologio = cassa;
-  Nodo("Cinturino", cassa->GetTransform())->AddComponent<MeshRenderer>(MeshFactory::Box(Vector3(7.0f, 2.6f, 3.2f)), Mat().cinturino);
+  Nodo("Cinturino", cassa->GetTransform())->AddComponent<MeshRenderer>(Forme().cinturino, Mat().cinturino);
   Nodo("Quadrante", cassa->GetTransform(), Vector3(0, 0, -1.7f), Vector3(-90, 0, 0))
-      ->AddComponent<MeshRenderer>(MeshFactory::Cylinder(2.1f, 0.5f, 16), Mat().quadrante);
+      ->AddComponent<MeshRenderer>(Forme().quadrante, Mat().quadrante);
   auto* scritta = Nodo("Secondi", cassa->GetTransform(), Vector3(0, 0, -2.1f))->AddComponent<TextMesh>("0");
   scritta->SetCharacterSize(2.4f);
   scritta->SetFontStyle(FontStyle::Bold);
@@ -185,7 +192,7 @@ OrologioDaPolso* TemplateArmiPolso::CostruisciOrologio(Transform* mano) {
   GameObject* esplosivi = Nodo("Esplosivi", cassa->GetTransform(), Vector3(0, 0, -0.4f));
   for (float x : {-1.0f, 1.0f}) {
     GameObject* stick = Nodo(x < 0 ? "DinamiteSinistra" : "DinamiteDestra", esplosivi->GetTransform(), Vector3(x * 4.6f, 0.6f, 0));
-    stick->AddComponent<MeshRenderer>(MeshFactory::Cylinder(0.9f, 4.6f, 10), Mat().dinamite);
+    stick->AddComponent<MeshRenderer>(Forme().dinamite, Mat().dinamite);
     auto* pulsa = stick->AddComponent<SquashAndStretch>();
     pulsa->velocita = 1.2f;
     pulsa->intensita = 0.35f;

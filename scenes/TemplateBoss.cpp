@@ -65,9 +65,11 @@ GameObject* CostruisciProiettile(Transform* padre) {
   p->asseScala = TemplatePioli::centroX;
   p->curvaAnimazioneTragitto = std::make_shared<AnimationCurve>(AnimationCurve::Linear(0, 0, 1, 1));
   GameObject* corpo = Nodo("Meteora", go->GetTransform());
-  corpo->AddComponent<MeshRenderer>(MeshFactory::Sphere(3.2f, 14, 10), sfera);
+  static const std::shared_ptr<Mesh> forma = MeshFactory::Sphere(3.2f, 14, 10);  // one mesh: the shots in flight draw as one call
+  corpo->AddComponent<MeshRenderer>(forma, sfera);
   p->corpoMeteora = corpo;
   auto* scia = go->AddComponent<TrailRenderer>();
+  scia->SetBatched(true);  // the shots in flight: their trails in one draw
   scia->SetTime(0.45f);
   scia->SetWidth(5.0f, 0.0f);
   scia->SetColorGradient(Gradient::TwoColors(Color(0.5f, 1.0f, 0.85f, 0.85f), Color(0.2f, 0.6f, 1.0f, 0.0f)));

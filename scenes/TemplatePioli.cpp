@@ -151,6 +151,7 @@ void Elettrico(GameObject* go) {
   auto* linea = arco->AddComponent<LineRenderer>();
   linea->SetUseWorldSpace(false);
   linea->SetSharedMaterial(MeshPioli::Linea());
+  linea->SetBatched(true);  // every live arc in one draw: they crackle anew every frame
   auto* crepitio = arco->AddComponent<ArcoElettrico>();
   crepitio->linea = linea;
   crepitio->Scatta();
@@ -296,6 +297,7 @@ void Razzo(GameObject* go) {
   auto* linea = lampo->AddComponent<LineRenderer>();
   linea->SetUseWorldSpace(false);
   linea->SetSharedMaterial(MeshPioli::Linea());
+  linea->SetBatched(true);
   linea->SetPositions({Vector3(-kL * 0.7f, 0, 0), Vector3(0, 0, 0), Vector3(kL * 0.7f, 0, 0)});
   m->bloom = lampo->AddComponent<BloomLineRenderer>();
   m->bloom->lineRenderer = linea;

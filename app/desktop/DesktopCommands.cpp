@@ -19,7 +19,10 @@ const std::vector<ToolCommand>& ToolCommands() {
   return tools;
 }
 
-std::optional<int> TakeBuildWindowOptions(Args& args) { return TakeWindowBotOption(args); }
+std::optional<int> TakeBuildWindowOptions(Args& args) {
+  if (auto status = TakeWindowInputOption(args)) return status;
+  return TakeWindowBotOption(args);
+}
 
 void RegisterBuildScenes() {
   RenderDemo::Register();

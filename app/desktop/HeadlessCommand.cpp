@@ -5,8 +5,8 @@
 // or gives up.
 #include "app/Commands.h"
 #include "core/SfidaArcade.h"
-#include "app/InputScript.h"
-#include "app/ScreenButtonLocator.h"
+#include "app/desktop/InputScript.h"
+#include "app/desktop/ScreenButtonLocator.h"
 #include "core/GiornoDellaSettimana.h"
 #include "engine/DurableWriter.h"
 #include "engine/Engine.h"

@@ -5,7 +5,7 @@
 //   3 block:  any text as a block description, at any starting slot.
 // A reader must never crash, and a level it accepts must write back to text
 // that reads again to the same level.
-#include "app/InputScript.h"
+#include "app/desktop/InputScript.h"
 #include "engine/Log.h"
 #include "ladder/LetturaDescrizioneBlocco.h"
 #include "ladder/Livello.h"

@@ -2,7 +2,9 @@
 // the combo counter must show its number (a drawn number where the hidden
 // group shows none, and a three-digit number far wider than a one-digit one),
 // a level's tutorial event puts its card on screen, a plain level is won by
-// tapping, a frame of a 400-rung ladder stays within 40 draw calls, and
+// tapping, a frame of a 400-rung ladder and the busiest moment of the shipped
+// levels (the bot's climb of the level the draw-call sweep found worst) stay
+// within 40 draw calls, and
 // the moments a player sees (start, tutorial card, climb, idle home button,
 // combo, death, victory and the result card) are saved as
 // artifacts/presentation/gioco-*.png.
@@ -24,6 +26,7 @@
 #include "render/ui/Text.h"
 #include "scenes/ScenaGioco.h"
 #include "tests/support/ScreenshotFixture.h"
+#include "tools/content/PartitaBot.h"
 
 #include <gtest/gtest.h>
 
@@ -268,6 +271,30 @@ TEST_F(GiocoScreenshotTest, AFourHundredRungLadderStaysWithinTheDrawCallBudget) 
   EXPECT_GT(Renderer::DrawCalls(), 5);  // the frame did draw
   EXPECT_LE(Renderer::DrawCalls(), 40);
   EXPECT_TRUE(Save("gioco-400-pioli.png", foto));
+}
+
+// The busiest frame of every shipped level (DrawCallsLong, which draws each
+// whole climb) comes 2 s into this level, a bomb level in the Egyptian
+// scenery: drawn here, the bot playing as it does there, around that frame.
+TEST_F(GiocoScreenshotTest, TheBusiestShippedLevelStaysWithinTheDrawCallBudget) {
+  constexpr long long kFramePicco = 125;  // DrawCallsLong's peak frame of this level
+  std::shared_ptr<Livello> l = CaricaLivelloDaRisorse("Livelli/Livello_24");
+  ASSERT_NE(l, nullptr);
+  long long frame = 0;
+  int picco = 0, disegnati = 0;
+  test::Picture foto;
+  GiocaLivelloConBot(l, Modalita::Story, {}, 1.0f / 60.0f, 600.0f, [&] {
+    if (++frame < kFramePicco - 30 || frame > kFramePicco + 30) return;
+    Renderer::RenderFrame();
+    ++disegnati;
+    if (Renderer::DrawCalls() <= picco) return;
+    picco = Renderer::DrawCalls();
+    foto = test::Picture::Read();
+  });
+  ASSERT_EQ(disegnati, 61);  // the climb lasted past the peak
+  EXPECT_GT(picco, 30);      // the busy moment was met
+  EXPECT_LE(picco, 40);
+  EXPECT_TRUE(Save("gioco-picco-chiamate.png", foto));
 }
 
 }  // namespace

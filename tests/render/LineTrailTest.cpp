@@ -1,13 +1,17 @@
-// Gradients, line strips and trails.
+// Gradients, line strips, batched lines and trails.
 #include "engine/Engine.h"
 #include "engine/GameObject.h"
 #include "engine/Transform.h"
 #include "render/Gradient.h"
+#include "render/LineBatch.h"
 #include "render/LineRenderer.h"
+#include "render/Material.h"
 #include "render/Mesh.h"
 #include "render/TrailRenderer.h"
 
 #include <gtest/gtest.h>
+
+#include <algorithm>
 
 namespace vc {
 namespace {
@@ -94,6 +98,59 @@ TEST_F(StripTest, LineColourAsAGraphicKeepsTheFadeShape) {
   line->SetAlpha(1);
   ExpectColor(line->ColorGradient().Evaluate(0.5f), {0, 1, 0, 1});
   ExpectColor(line->ColorGradient().Evaluate(0.0f), {0, 1, 0, 0});
+}
+
+TEST_F(StripTest, BatchedLinesOfOneMaterialBecomeOneWorldSpaceItem) {
+  auto glow = Material::Create("Line", "glow");
+  auto other = Material::Create("Line", "other");
+  glow->SetMainColor(Color(0.5f, 1, 1, 1));
+  struct Spec {
+    Vector3 position;
+    float turn;  // degrees about z
+    std::shared_ptr<Material> material;
+    bool batched;
+  } specs[] = {{{10, 0, 0}, 0, glow, true}, {{0, 50, 0}, 90, glow, true}, {{0, 0, 0}, 0, other, true},
+               {{5, 5, 0}, 0, glow, false}};
+  std::vector<LineRenderer*> lines;
+  for (const Spec& sp : specs) {
+    GameObject* go = GameObject::Create("arc");
+    go->GetTransform()->SetPosition(sp.position);
+    go->GetTransform()->SetEulerAngles({0, 0, sp.turn});
+    auto* l = go->AddComponent<LineRenderer>();
+    l->SetUseWorldSpace(false);
+    l->SetSharedMaterial(sp.material);
+    l->SetBatched(sp.batched);
+    l->SetPositions({{-1, 0, 0}, {0, 0, 0}, {1, 0, 0}});
+    lines.push_back(l);
+  }
+  std::vector<DrawItem> items;
+  LineBatch::BeginPass();
+  for (LineRenderer* l : lines) l->Collect(items, CameraView{});
+  EXPECT_EQ(items.size(), 1u);  // only the line that is not batched drew on its own
+  LineBatch::EndPass(items, CameraView{});
+  ASSERT_EQ(items.size(), 3u);  // and one item per material of the batched ones
+  EXPECT_EQ(LineBatch::LastPassStrips(), 3);
+  const DrawItem* arcs = nullptr;
+  for (const DrawItem& it : items)
+    if (it.material == glow.get() && it.mesh != items[0].mesh) arcs = &it;  // items[0]: the unbatched line
+  ASSERT_NE(arcs, nullptr);
+  EXPECT_EQ(arcs->instance.model, Matrix4(1.0f));
+  EXPECT_FLOAT_EQ(arcs->instance.color.x, 0.5f);
+  const Mesh& m = *arcs->mesh;
+  ASSERT_EQ(m.VertexCount(), 12);  // two strips of three points, two vertices each
+  ASSERT_EQ(m.Triangles().size(), 24u);
+  // The first strip moved by its object; the second also turned, tangent and all.
+  EXPECT_NEAR(glm::distance(m.Positions()[0], Vector3(9, 0, 0)), 0, 1e-4f);
+  EXPECT_NEAR(glm::distance(m.Positions()[6], Vector3(0, 49, 0)), 0, 1e-4f);
+  EXPECT_NEAR(m.Normals()[6].x, 0, 1e-4f);
+  EXPECT_GT(std::abs(m.Normals()[6].y), 0.5f);
+  // The second strip's triangles point at its own vertices.
+  EXPECT_GE(*std::min_element(m.Triangles().begin() + 12, m.Triangles().end()), 6u);
+  // With no pass open (no renderer), a batched line draws on its own.
+  items.clear();
+  lines[0]->Collect(items, CameraView{});
+  ASSERT_EQ(items.size(), 1u);
+  EXPECT_EQ(items[0].mesh->VertexCount(), 6);
 }
 
 TEST_F(StripTest, TrailKeepsPointsForItsTimeAndForgetsTeleports) {

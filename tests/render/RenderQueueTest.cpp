@@ -69,21 +69,34 @@ TEST_F(RenderQueueTest, StateThatChangesTheDrawSplitsBatches) {
   for (const DrawBatch& b : q_.Batches()) EXPECT_EQ(b.instanceCount, 1);
 }
 
-TEST_F(RenderQueueTest, OwnInstanceArraysDrawAloneWithAllTheirInstances) {
+TEST_F(RenderQueueTest, OwnInstanceArraysJoinTheirNeighboursInTheirOrder) {
   auto mat = Material::Create("Particle");
-  InstanceData sparks[5];
+  auto other = Material::Create("Particle");
+  other->SetFloat("SoftEdge", 1);  // cannot share a call with `mat`
+  InstanceData sparks[5], smoke[3], embers[2];
   for (int i = 0; i < 5; ++i) sparks[i].model[3].x = 100.0f + i;
-  DrawItem& a = Add(box_.get(), mat.get(), 1);
+  for (int i = 0; i < 3; ++i) smoke[i].model[3].x = 200.0f + i;
+  for (int i = 0; i < 2; ++i) embers[i].model[3].x = 300.0f + i;
+  // Far to near: sparks, smoke (same material: one call), embers (another), then a lone quad.
+  DrawItem& a = Add(box_.get(), mat.get(), 40);
   a.instances = sparks;
   a.instanceCount = 5;
-  DrawItem& b = Add(box_.get(), mat.get(), 2);
-  b.instances = sparks;
+  DrawItem& b = Add(box_.get(), mat.get(), 30);
+  b.instances = smoke;
   b.instanceCount = 3;
+  DrawItem& c = Add(box_.get(), other.get(), 20);
+  c.instances = embers;
+  c.instanceCount = 2;
   Add(box_.get(), mat.get(), 3).instanceCount = 0;  // nothing to draw
+  Add(box_.get(), mat.get(), 1);
   q_.Build();
-  ASSERT_EQ(q_.Batches().size(), 2u);
-  EXPECT_EQ(q_.Batches()[0].instanceCount + q_.Batches()[1].instanceCount, 8);
-  EXPECT_EQ(q_.Instances().size(), 8u);
+  ASSERT_EQ(q_.Batches().size(), 3u);
+  EXPECT_EQ(q_.Batches()[0].instanceCount, 8);
+  EXPECT_EQ(q_.Batches()[1].instanceCount, 2);
+  EXPECT_EQ(q_.Batches()[2].instanceCount, 1);
+  std::vector<float> order;
+  for (const InstanceData& d : q_.Instances()) order.push_back(d.model[3].x);
+  EXPECT_EQ(order, (std::vector<float>{100, 101, 102, 103, 104, 200, 201, 202, 300, 301, 1}));
 }
 
 TEST_F(RenderQueueTest, OpaqueByQueueThenTransparentBackToFront) {

@@ -64,8 +64,9 @@ float TempoRiferimento(const Livello& livello) {
 }
 
 EsitoPartitaBot GiocaLivelloConBot(const std::shared_ptr<Livello>& livello, Modalita modalita,
-                                   const BotScalatore::Opzioni& opzioni, float dt, float secondiMassimi) {
-  return Gioca(livello, modalita, opzioni, dt, secondiMassimi, 0);
+                                   const BotScalatore::Opzioni& opzioni, float dt, float secondiMassimi,
+                                   const std::function<void()>& dopoOgniFrame) {
+  return Gioca(livello, modalita, opzioni, dt, secondiMassimi, 0, dopoOgniFrame);
 }
 
 EsitoPartitaBot GiocaArcadeConBot(uint32_t seme, float secondi, const BotScalatore::Opzioni& opzioni, float dt,

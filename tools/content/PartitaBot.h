@@ -33,10 +33,11 @@ struct EsitoPartitaBot {
 };
 
 // Plays `livello` in `modalita` until the bot wins, dies or gives up, or
-// `secondiMassimi` seconds of frames have passed.
+// `secondiMassimi` seconds of frames have passed; `dopoOgniFrame`, when given,
+// looks at the scene after every frame (a picture test draws it there).
 EsitoPartitaBot GiocaLivelloConBot(const std::shared_ptr<Livello>& livello, Modalita modalita,
                                    const BotScalatore::Opzioni& opzioni = {}, float dt = 1.0f / 60.0f,
-                                   float secondiMassimi = 600.0f);
+                                   float secondiMassimi = 600.0f, const std::function<void()>& dopoOgniFrame = {});
 
 // An Arcade run on the shipped environments from random seed `seme`: the bot
 // climbs until it dies, gives up or `secondi` seconds of frames have passed

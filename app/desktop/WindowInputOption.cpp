@@ -3,8 +3,8 @@
 // screenshot can show a scripted moment of play (an Arcade balloon being
 // passed, a tutorial card) and not only the first frames.
 #include "app/Commands.h"
-#include "app/InputScript.h"
-#include "app/ScreenButtonLocator.h"
+#include "app/desktop/InputScript.h"
+#include "app/desktop/ScreenButtonLocator.h"
 #include "engine/Engine.h"
 #include "engine/Input.h"
 #include "engine/Time.h"

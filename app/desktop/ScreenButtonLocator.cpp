@@ -1,4 +1,4 @@
-#include "app/ScreenButtonLocator.h"
+#include "app/desktop/ScreenButtonLocator.h"
 
 #include "engine/GameObject.h"
 #include "framework/Bottone.h"

@@ -1,4 +1,4 @@
-#include "app/InputScript.h"
+#include "app/desktop/InputScript.h"
 
 #include "engine/Input.h"
 #include "engine/Log.h"
