@@ -31,6 +31,8 @@
 
 #include <cctype>
 #include <filesystem>
+#include <string>
+#include <unistd.h>
 
 namespace vc {
 namespace {
@@ -261,7 +263,9 @@ TEST_P(MetaSchermateScreenshotTest, AchievementsListAndThePlatformsScreens) {
   ControllaTesti(menu->GetGameObject(), "achievements");
 
   // The local services' own screens, signed in, with a few scores and unlocks.
-  const std::string cartella = std::filesystem::temp_directory_path() / ("vc-meta-servizi-" + std::string(GetParam().codice));
+  // One folder per process: the phone shapes of a language run side by side under ctest -j.
+  const std::string cartella = std::filesystem::temp_directory_path() /
+                               ("vc-meta-servizi-" + std::string(GetParam().codice) + "-" + std::to_string(getpid()));
   std::filesystem::remove_all(cartella);
   LocalGameServices::Options o;
   o.signInDelay = 0.01;
