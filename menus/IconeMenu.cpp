@@ -1,5 +1,6 @@
 #include "menus/IconeMenu.h"
 
+#include "presentation/FormeIcona.h"
 #include "render/Sprite.h"
 #include "render/Texture.h"
 
@@ -12,43 +13,7 @@ namespace vc {
 
 namespace {
 
-struct P {
-  float x, y;
-};
-P operator-(P a, P b) { return {a.x - b.x, a.y - b.y}; }
-float Dot(P a, P b) { return a.x * b.x + a.y * b.y; }
-float Len(P a) { return std::sqrt(Dot(a, a)); }
-
-float Cerchio(P p, P c, float r) { return Len(p - c) - r; }
-float Anello(P p, P c, float r, float spessore) { return std::fabs(Len(p - c) - r) - spessore; }
-float Scatola(P p, P c, P meta, float raggio = 0) {
-  const P q{std::fabs(p.x - c.x) - meta.x + raggio, std::fabs(p.y - c.y) - meta.y + raggio};
-  const P fuori{std::max(q.x, 0.0f), std::max(q.y, 0.0f)};
-  return Len(fuori) + std::min(std::max(q.x, q.y), 0.0f) - raggio;
-}
-float Segmento(P p, P a, P b, float w) {
-  const P pa = p - a, ba = b - a;
-  const float h = std::clamp(Dot(pa, ba) / std::max(Dot(ba, ba), 1e-9f), 0.0f, 1.0f);
-  return Len(P{pa.x - ba.x * h, pa.y - ba.y * h}) - w;
-}
-// Exact distance to a closed polygon (negative inside).
-float Poligono(P p, std::initializer_list<P> lista) {
-  const P* v = lista.begin();
-  const size_t n = lista.size();
-  float d = Dot(p - v[0], p - v[0]);
-  float s = 1;
-  for (size_t i = 0, j = n - 1; i < n; j = i, ++i) {
-    const P e = v[j] - v[i], w = p - v[i];
-    const float h = std::clamp(Dot(w, e) / Dot(e, e), 0.0f, 1.0f);
-    const P b{w.x - e.x * h, w.y - e.y * h};
-    d = std::min(d, Dot(b, b));
-    const bool c1 = p.y >= v[i].y, c2 = p.y < v[j].y, c3 = e.x * w.y > e.y * w.x;
-    if ((c1 && c2 && c3) || (!c1 && !c2 && !c3)) s = -s;
-  }
-  return s * std::sqrt(d);
-}
-float Unione(std::initializer_list<float> d) { return std::min(d); }
-float Taglia(float a, float b) { return std::max(a, -b); }
+using namespace forme;
 
 float StellaA(P p, P c, float r) {
   std::array<P, 10> v{};
