@@ -111,17 +111,19 @@ runOnPhone(siteDir, { profilePrefix: 'verticora-shell-', initScript: shareSheet 
   await waitFor(page, (s) => (s.buttons || []).some((b) => b.name === BUTTON.share && b.interactable), 'the share card');
   await page.waitForTimeout(1500);
   await tapButton(page, BUTTON.share);
+  // The toast that follows lives three seconds: wait for it first, and only then pull the GIF's
+  // bytes out of the page (on a slow machine that alone outlasts the toast).
   const shareEnd = Date.now() + 90000;
-  let shared = null;
-  while (!(shared = await page.evaluate(() => window.vcShared || null))) {
+  while (!(await page.evaluate(() => !!window.vcShared))) {
     if (Date.now() > shareEnd) fail('the share button\'s clip never reached the share sheet; ' + lines.slice(-5).join(' | '));
-    await page.waitForTimeout(250);
+    await page.waitForTimeout(50);
   }
+  const told = await waitFor(page, (s) => s.interaction && (s.toasts || []).length > 0, 'the toast that the clip is shared');
+  const shared = await page.evaluate(() => window.vcShared);
   const frames = gifFrames(shared.bytes);
   if (shared.type !== 'image/gif' || shared.name !== 'Verticora.gif' || shared.text !== 'Verticora' || frames <= 30) {
     fail(`the share button gave the sheet ${shared.name} (${shared.type}, "${shared.text}"), ${shared.bytes.length} bytes, ${frames} frames`);
   }
-  const told = await waitFor(page, (s) => s.interaction && (s.toasts || []).length > 0, 'the toast that the clip is shared');
   console.log(`share button: ${shared.name}, ${shared.bytes.length} bytes, ${frames} frames; toast "${told.shell.toasts[0].text}"`);
   await page.screenshot({ path: path.join(artifactsDir, 'web-shell-shared.png') });
   await tapButton(page, BUTTON.next);
