@@ -3,9 +3,15 @@
 // Signed distances of flat shapes (negative inside), in the icons' own units: the shapes the
 // icons drawn in code are made of, each icon a union and cut of these.
 
+#include "render/Sprite.h"
+#include "render/Texture.h"
+
 #include <algorithm>
 #include <cmath>
+#include <cstdint>
 #include <initializer_list>
+#include <memory>
+#include <vector>
 
 namespace vc::forme {
 
@@ -46,5 +52,23 @@ inline float Poligono(P p, std::initializer_list<P> lista) {
 }
 inline float Unione(std::initializer_list<float> d) { return std::min(d); }
 inline float Taglia(float a, float b) { return std::max(a, -b); }
+
+// A white, antialiased icon of `lato` pixels from a shape's distance over [-1, 1] squared.
+template <typename Distanza>
+std::shared_ptr<Sprite> SpriteDaForma(int lato, const char* nome, Distanza distanza) {
+  auto tex = std::make_shared<Texture>(lato, lato, TextureFilter::Linear);
+  std::vector<uint8_t>& px = tex->MutablePixels();
+  const float pixel = 2.0f / lato;  // shape units per pixel
+  for (int y = 0; y < lato; ++y)
+    for (int x = 0; x < lato; ++x) {
+      const float u = (x + 0.5f) * pixel - 1.0f, v = (y + 0.5f) * pixel - 1.0f;
+      const float a = std::clamp(0.5f - distanza(u, v) / pixel, 0.0f, 1.0f);
+      uint8_t* q = &px[(static_cast<size_t>(y) * lato + x) * 4];
+      q[0] = q[1] = q[2] = 255;
+      q[3] = static_cast<uint8_t>(std::lround(a * 255));
+    }
+  tex->MarkChanged();
+  return Sprite::Create(tex, 100, nome);
+}
 
 }  // namespace vc::forme

@@ -126,19 +126,7 @@ std::shared_ptr<Sprite> IconePioli::Immagine(TipoPiolo tipo) {
   const auto i = static_cast<size_t>(tipo);
   if (i >= cache.size() || tipo == TipoPiolo::Nessuno || tipo == TipoPiolo::Normale) return nullptr;
   if (cache[i]) return cache[i];
-  auto tex = std::make_shared<Texture>(kLato, kLato, TextureFilter::Linear);
-  std::vector<uint8_t>& px = tex->MutablePixels();
-  const float pixel = 2.0f / kLato;  // shape units per pixel
-  for (int y = 0; y < kLato; ++y)
-    for (int x = 0; x < kLato; ++x) {
-      const float u = (x + 0.5f) * pixel - 1.0f, v = (y + 0.5f) * pixel - 1.0f;
-      const float a = std::clamp(0.5f - Distanza(tipo, u, v) / pixel, 0.0f, 1.0f);
-      uint8_t* q = &px[(static_cast<size_t>(y) * kLato + x) * 4];
-      q[0] = q[1] = q[2] = 255;
-      q[3] = static_cast<uint8_t>(std::lround(a * 255));
-    }
-  tex->MarkChanged();
-  cache[i] = Sprite::Create(tex, 100, "IconaPiolo");
+  cache[i] = forme::SpriteDaForma(kLato, "IconaPiolo", [tipo](float u, float v) { return Distanza(tipo, u, v); });
   return cache[i];
 }
 
